@@ -1,0 +1,50 @@
+# Helpers shared by the plug-in, the tests and the tools.
+
+set (BRISVALE_WARNING_FLAGS -Wall -Wextra)
+
+# Our own files get strict warnings; JUCE's sources in the same targets do not.
+function (brisvale_own_sources)
+    set_source_files_properties (${ARGN} PROPERTIES COMPILE_OPTIONS "${BRISVALE_WARNING_FLAGS}")
+endfunction()
+
+# JUCE's headers are included as system headers, so their warnings stay out of our builds.
+function (brisvale_mark_juce_headers_as_system target)
+    target_include_directories (${target} SYSTEM PRIVATE "${JUCE_MODULES_DIR}")
+endfunction()
+
+# Debian's JUCE repack drops the bundled codecs and zlib and expects the system's.
+function (brisvale_link_system_codecs target)
+    if (NOT EXISTS "${JUCE_MODULES_DIR}/juce_audio_formats/codecs/flac")
+        find_package (PkgConfig REQUIRED)
+        pkg_check_modules (BRISVALE_FLAC REQUIRED IMPORTED_TARGET flac)
+        pkg_check_modules (BRISVALE_ZLIB REQUIRED IMPORTED_TARGET zlib)
+        target_link_libraries (${target} PRIVATE PkgConfig::BRISVALE_FLAC PkgConfig::BRISVALE_ZLIB)
+    endif()
+endfunction()
+
+# Embedded resources: whatever resources/ holds of impulse responses, fonts and images.
+function (brisvale_add_resources target)
+    file (GLOB_RECURSE _resources CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/resources/*.wav"
+        "${PROJECT_SOURCE_DIR}/resources/*.flac"
+        "${PROJECT_SOURCE_DIR}/resources/*.ttf"
+        "${PROJECT_SOURCE_DIR}/resources/*.png"
+        "${PROJECT_SOURCE_DIR}/resources/*.svg")
+    list (FILTER _resources EXCLUDE REGEX "/resources/previews/")
+
+    if (_resources)
+        juce_add_binary_data (BrisvaleResources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${_resources})
+        set_target_properties (BrisvaleResources PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_link_libraries (${target} PRIVATE BrisvaleResources)
+        target_compile_definitions (${target} PUBLIC BRISVALE_HAS_RESOURCES=1)
+    endif()
+endfunction()
+
+# A test or tool that uses the plug-in's code links the shared-code library, which already
+# holds the compiled JUCE modules, and sees the same headers and definitions.
+function (brisvale_link_shared_code target)
+    target_include_directories (${target} PRIVATE $<TARGET_PROPERTY:Brisvale,INCLUDE_DIRECTORIES>)
+    target_compile_definitions (${target} PRIVATE $<TARGET_PROPERTY:Brisvale,COMPILE_DEFINITIONS>)
+    target_link_libraries (${target} PRIVATE Brisvale)
+    brisvale_mark_juce_headers_as_system (${target})
+endfunction()

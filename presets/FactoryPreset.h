@@ -1,0 +1,6 @@
+#pragma once
+
+// A built-in preset record.
+struct FactoryPreset
+{
+};

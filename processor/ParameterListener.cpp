@@ -1,0 +1,3 @@
+#include "PluginProcessor.h"
+
+void AmbrelAudioProcessor::parameterValueChanged (int, float) {}

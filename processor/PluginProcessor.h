@@ -1,0 +1,237 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "DelayLineState.h"
+#include "MetaParameter.h"
+
+class BiquadLimiter;
+class CustomConvReverb;
+class PresetParameter;
+struct FactoryPreset;
+
+// The plug-in's one long-lived object. Members are public on purpose: the
+// editor and the preset records reach them directly.
+class AmbrelAudioProcessor : public juce::AudioProcessor,
+                             public juce::AudioProcessorParameter::Listener
+{
+public:
+    AmbrelAudioProcessor();
+    ~AmbrelAudioProcessor() override;
+
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    void parameterValueChanged (int parameterIndex, float newValue) override;
+    void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
+
+    void makeParameterNames();
+
+    // Everything that exists once per delay line, so both lines run through one code path.
+    enum class Line { upper, lower };
+
+    struct LineMembers
+    {
+        BoolParameter*& isMSParam;
+        BoolParameter*& isTripletParam;
+        FloatParameter*& timeParam;
+        FloatParameter*& tempoParam;
+        FloatParameter*& feedParam;
+        FloatParameter*& delayWetParam;
+        FloatParameter*& freqEQShapeParam;
+        FloatParameter*& freqParam;
+        FloatParameter*& freqLevelParam;
+        FloatParameter*& rateParam;
+        FloatParameter*& mainPanParam;
+        BoolParameter*& panEQShapeParam;
+        FloatParameter*& panShapeParam;
+        FloatParameter*& panLevelParam;
+        FloatParameter*& shapeParam;
+        FloatParameter*& ambientParam;
+        FloatParameter*& typeParam;
+        FloatParameter*& mixParam;
+        BoolParameter*& isBypassParam;
+        std::unique_ptr<FloatParameter>& paramFrequency;
+
+        DelayLineState& delay;
+        juce::AudioBuffer<float>& delayBuffer;
+        juce::AudioBuffer<float>& dryBuffer;
+        juce::AudioBuffer<float>& lineBuffer;
+        juce::AudioBuffer<float>& reverbBuffer;
+        std::unique_ptr<CustomConvReverb>& reverb;
+        std::unique_ptr<BiquadLimiter>& biquad;
+        int32_t& filterType;
+        float& sweepLow;
+        float& sweepHigh;
+        float& sweepFreq;
+        float (&panGains)[4];
+        int32_t& irType;
+        float& ambientSmoothed;
+        float& mixSmoothed;
+    };
+
+    LineMembers line (Line which) noexcept;
+
+    // Preset store operations (presets/).
+    void makeNewFactoryPresets (juce::File* dir);
+    void makeNewDirections (juce::File* dir, juce::File* directions);
+    void makePresets (juce::File dir);
+    PresetParameter* makePreset (juce::Array<juce::var> values);
+    bool checkPreset (juce::var parsed);
+
+    //==============================================================================
+    // Host, timing and preparation
+    juce::AudioPlayHead* playHead = nullptr;
+    juce::AudioPlayHead::CurrentPositionInfo positionInfo;
+    float positionSamples = -1.0f;
+    float hostBpm = 0.0f;
+    float beatsPerBar = 4.0f;
+    int32_t upperFilterType = 0;
+    int32_t lowerFilterType = 0;
+    float currentSampleRate = 0.0f;
+
+    BoolParameter* isAutogainParam = nullptr;
+    BoolParameter* mainIsBypassParam = nullptr;
+    FloatParameter* mainMixParam = nullptr;
+
+    juce::AudioBuffer<float> upperDryBuffer;
+    juce::AudioBuffer<float> upperLineBuffer;
+    BoolParameter* upperIsMSParam = nullptr;
+    BoolParameter* upperIsTripleParam = nullptr;
+    FloatParameter* upperTimeParam = nullptr;
+    FloatParameter* upperTempoParam = nullptr;
+    FloatParameter* upperFeedParam = nullptr;
+    FloatParameter* upperDelayWetParam = nullptr;
+    DelayLineState upperDelay;
+    FloatParameter* upperMixParam = nullptr;
+    BoolParameter* upperIsBypassParam = nullptr;
+    std::unique_ptr<CustomConvReverb> upperReverb;
+    FloatParameter* upperAmbientParam = nullptr;
+    FloatParameter* upperTypeParam = nullptr;
+    juce::AudioBuffer<float> upperReverbBuffer;
+    float upperPanGains[4] = {};
+    BoolParameter* upperPanEQShapeParam = nullptr;
+    FloatParameter* upperPanLevelParam = nullptr;
+    FloatParameter* upperShapeParam = nullptr;
+    FloatParameter* upperFreqEQShapeParam = nullptr;
+    FloatParameter* upperFreqParam = nullptr;
+    FloatParameter* upperFreqLevelParam = nullptr;
+    FloatParameter* upperRateParam = nullptr;
+    FloatParameter* upperMainPanParam = nullptr;
+    std::unique_ptr<FloatParameter> firstParamFrequency;
+
+    juce::AudioBuffer<float> lowerDryBuffer;
+    juce::AudioBuffer<float> lowerLineBuffer;
+    BoolParameter* lowerIsMSParam = nullptr;
+    BoolParameter* lowerIsTripletParam = nullptr;
+    FloatParameter* lowerTimeParam = nullptr;
+    FloatParameter* lowerTempoParam = nullptr;
+    FloatParameter* lowerFeedParam = nullptr;
+    FloatParameter* lowerDelayWetParam = nullptr;
+    DelayLineState lowerDelay;
+    FloatParameter* lowerMixParam = nullptr;
+    BoolParameter* lowerIsBypassParam = nullptr;
+    std::unique_ptr<CustomConvReverb> lowerReverb;
+    FloatParameter* lowerAmbientParam = nullptr;
+    FloatParameter* lowerTypeParam = nullptr;
+    juce::AudioBuffer<float> lowerReverbBuffer;
+    std::vector<float> lfoBarTable;
+    std::unique_ptr<FloatParameter> secondParamFrequency;
+    FloatParameter* lowerFreqEQShapeParam = nullptr;
+    FloatParameter* lowerFreqParam = nullptr;
+    FloatParameter* lowerFreqLevelParam = nullptr;
+    FloatParameter* lowerRateParam = nullptr;
+    FloatParameter* lowerMainPanParam = nullptr;
+    float lowerPanGains[4] = {};
+    BoolParameter* lowerPanEQShapeParam = nullptr;
+    FloatParameter* lowerPanLevelParam = nullptr;
+    FloatParameter* lowerShapeParam = nullptr;
+
+    // Owned list; the switches themselves belong to the base class once added.
+    std::vector<BoolParameter*>* presetSwitches = nullptr;
+    std::unique_ptr<BoolParameter> customPresetParam;
+    std::vector<juce::String> parameterIds;
+    std::vector<juce::String> parameterNames;
+    std::vector<float> delayBarTable;
+    int32_t stoppedSampleCounter = 0;
+    float upperSweepLow = 300.0f;
+    float upperSweepHigh = 4833.0f;
+    float upperSweepFreq = 300.0f;
+    float lowerSweepLow = 300.0f;
+    float lowerSweepHigh = 4833.0f;
+    float lowerSweepFreq = 300.0f;
+    FloatParameter* upperPanShapeParam = nullptr;
+    FloatParameter* lowerPanShapeParam = nullptr;
+    int32_t upperIrType = 0;
+    int32_t lowerIrType = 0;
+
+    // Owned lists with owned records; deleted in the destructor.
+    std::vector<PresetParameter*>* loadedPresets = nullptr;
+    std::vector<FactoryPreset*>* factoryPresets = nullptr;
+    std::vector<juce::String> directionLines;
+
+    std::array<float, 6> initialCoefficients { 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
+    std::unique_ptr<BiquadLimiter> upperBiquad;
+    std::unique_ptr<BiquadLimiter> lowerBiquad;
+    juce::dsp::ProcessSpec filterSpec { 0.0, 0, 0 };
+    float upperFilterCoefficients[5] = {};
+    juce::dsp::IIR::Coefficients<float>::Ptr lowerFilterCoefficients;
+    float upperMixSmoothed = 1.0f;
+    float lowerMixSmoothed = 1.0f;
+    float mainMixSmoothed = 1.0f;
+    float upperAmbientSmoothed = 0.4f;
+    float lowerAmbientSmoothed = 0.4f;
+    juce::dsp::Limiter<float> outputLimiter;
+    bool processingActive = true;
+    juce::AudioBuffer<float> upperDelayBuffer;
+    juce::AudioBuffer<float> lowerDelayBuffer;
+    std::unique_ptr<juce::AudioParameterFloat> sizeChangerParam;
+    float preparedSampleRate = 0.0f;
+    float preparedBlockSize = 0.0f;
+    int32_t measuredLatency = 0;
+    juce::AudioBuffer<float> latencyProbeBuffer;
+
+private:
+    FloatParameter* makeFloatParameter (size_t listPosition, float minimum, float maximum, float defaultValue);
+    FloatParameter* makeContinuousParameter (size_t listPosition);
+    BoolParameter* makeBoolParameter (size_t listPosition, bool defaultValue);
+    template <typename ParameterType>
+    ParameterType* addHostParameter (ParameterType* parameter);
+
+    void createLineParameters (Line which);
+    void createMasterParameters();
+    void createPresetSwitches();
+    void addPresetSwitches();
+    void recallActiveSlot();
+    void buildFactoryPresets();
+    void startPresetFolder();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)
+};
