@@ -2,16 +2,23 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-// One line's ambient reverb. The fixed latency keeps the convolution on its
-// uniform-partition path and gives every impulse response the same delay.
+#include <cstdint>
+#include <memory>
+
+// One line's ambient reverb. The fixed latency keeps the convolution on large
+// uniform partitions and gives every impulse response the same pre-delay.
 class CustomConvReverb
 {
 public:
-    static constexpr int fixedLatency = 8192;
+    CustomConvReverb()
+        : latency (8192),
+          convolution (std::make_unique<juce::dsp::Convolution> (juce::dsp::Convolution::Latency { latency }))
+    {
+    }
 
-    CustomConvReverb() = default;
+    int32_t latency;
+    std::unique_ptr<juce::dsp::Convolution> convolution;
 
-    juce::dsp::Convolution convolution { juce::dsp::Convolution::Latency { fixedLatency } };
-
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomConvReverb)
 };

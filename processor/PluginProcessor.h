@@ -99,6 +99,15 @@ public:
 
     LineMembers line (Line which) noexcept;
 
+    // Stages of the block callback after the delay lines; each runs line 1, then line 2.
+    void stepEqLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
+                     float& upperEqLfo, float& lowerEqLfo) noexcept;
+    void processSweptEq (Line which, int numSamples, float eqLfoValue) noexcept;
+    void stepPanLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
+                      float& upperPanPhase, float& lowerPanPhase) noexcept;
+    void processAutoPan (Line which, int numSamples, float panPhase) noexcept;
+    void processAmbientReverb (Line which, int numSamples) noexcept;
+
     // Preset store operations (presets/).
     void makeNewFactoryPresets (juce::File* dir);
     void makeNewDirections (juce::File* dir, juce::File* directions);

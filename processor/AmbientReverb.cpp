@@ -1,0 +1,3 @@
+#include "PluginProcessor.h"
+
+void AmbrelAudioProcessor::processAmbientReverb (Line, int) noexcept {}

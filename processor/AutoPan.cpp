@@ -1,0 +1,3 @@
+#include "PluginProcessor.h"
+
+void AmbrelAudioProcessor::processAutoPan (Line, int, float) noexcept {}

@@ -1,0 +1,3 @@
+#include "PluginProcessor.h"
+
+void AmbrelAudioProcessor::processSweptEq (Line, int, float) noexcept {}
