@@ -4,6 +4,8 @@
 
 void PresetParameter::setPreset() {}
 
+void AmbrelAudioProcessor::selectPresetSlot (int) {}
+
 void AmbrelAudioProcessor::buildFactoryPresets() {}
 void AmbrelAudioProcessor::startPresetFolder() {}
 void AmbrelAudioProcessor::makeNewFactoryPresets (juce::File*) {}

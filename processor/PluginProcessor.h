@@ -108,6 +108,9 @@ public:
     void processAutoPan (Line which, int numSamples, float panPhase) noexcept;
     void processAmbientReverb (Line which, int numSamples) noexcept;
 
+    // Radio group of the nine slot switches: parameter indices 41-49, called for a notified value above 0.5.
+    void selectPresetSlot (int parameterIndex);
+
     // Preset store operations (presets/).
     void makeNewFactoryPresets (juce::File* dir);
     void makeNewDirections (juce::File* dir, juce::File* directions);
