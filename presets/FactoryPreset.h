@@ -1,6 +1,17 @@
 #pragma once
 
-// A built-in preset record.
+// A built-in preset: the 41 normalised values of one slot, laid out like PresetParameter.
 struct FactoryPreset
 {
+    float upperTime = 0.0f, lowerTime = 0.0f, upperTempo = 0.0f, lowerTempo = 0.0f;
+    float upperFeed = 0.0f, lowerFeed = 0.0f, upperDelayWet = 0.0f, lowerDelayWet = 0.0f;
+    float upperFreq = 0.0f, lowerFreq = 0.0f, upperFreqLevel = 0.0f, lowerFreqLevel = 0.0f;
+    float upperRate = 0.0f, lowerRate = 0.0f, upperMainPan = 0.0f, lowerMainPan = 0.0f;
+    float upperPanLevel = 0.0f, lowerPanLevel = 0.0f, upperShape = 0.0f, lowerShape = 0.0f;
+    float upperAmbient = 0.0f, lowerAmbient = 0.0f, upperType = 0.0f, lowerType = 0.0f;
+    float upperMix = 0.0f, lowerMix = 0.0f, mainMix = 0.0f, upperPanShape = 0.0f, lowerPanShape = 0.0f;
+    bool upperIsMS = false, lowerIsMS = false, upperIsTriple = false, lowerIsTriplet = false;
+    float upperFreqEQShape = 0.0f, lowerFreqEQShape = 0.0f;
+    bool upperPanEQShape = false, lowerPanEQShape = false, upperIsBypass = false, lowerIsBypass = false;
+    bool mainIsBypass = false, isAutogain = false;
 };

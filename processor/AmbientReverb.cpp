@@ -1,3 +1,92 @@
+#include "AmbientReverb.h"
+
+#include "CustomConvReverb.h"
 #include "PluginProcessor.h"
 
-void AmbrelAudioProcessor::processAmbientReverb (Line, int) noexcept {}
+#if BRISVALE_HAS_RESOURCES
+ #include <BinaryData.h>
+#endif
+
+#include <algorithm>
+
+namespace AmbientReverb
+{
+    int typeFromValue (float typeValue) noexcept
+    {
+        // Anything outside the parameter's range is no type at all.
+        if (! (typeValue > -1.0f && typeValue < 1000.0f))
+            return 0;
+
+        return (int) typeValue;
+    }
+
+    ImpulseResponse impulseResponseForType (int type) noexcept
+    {
+        static constexpr const char* names[] = { "Gold_Plated_flac", "BIG_HALL_E001_M2S_wav", "Huge_hall_1_flac",
+                                                 "Large_Light_flac", "Concert_Waveng_flac", "Reverse_1_flac",
+                                                 "Whispers_flac", "woodenbox_flac" };
+
+        if (type < firstType || type > lastType)
+            return {};
+
+        ImpulseResponse response;
+        response.resourceName = names[type - firstType];
+
+       #if BRISVALE_HAS_RESOURCES
+        int size = 0;
+        response.data = BinaryData::getNamedResource (response.resourceName, size);
+        response.size = response.data != nullptr ? (size_t) size : 0;
+       #endif
+
+        return response;
+    }
+}
+
+void AmbrelAudioProcessor::processAmbientReverb (Line which, int numSamples) noexcept
+{
+    auto l = line (which);
+
+    if (l.isBypassParam->get() || l.reverb == nullptr)
+        return;
+
+    auto& lineBuffer = l.lineBuffer;
+    auto& reverbBuffer = l.reverbBuffer;
+    const auto length = std::min ({ numSamples, lineBuffer.getNumSamples(), reverbBuffer.getNumSamples() });
+    const auto channels = std::min (lineBuffer.getNumChannels(), reverbBuffer.getNumChannels());
+
+    for (int channel = 0; channel < channels; ++channel)
+        reverbBuffer.copyFrom (channel, 0, lineBuffer, channel, 0, length);
+
+    const auto type = AmbientReverb::typeFromValue (l.typeParam->get());
+
+    if (type != l.irType)
+    {
+        l.irType = type;
+        const auto response = AmbientReverb::impulseResponseForType (type);
+
+        if (response.data != nullptr)
+            l.reverb->requestImpulseResponse (response.data, response.size);
+    }
+
+    const auto ambient = l.ambientParam->get();
+
+    if (length > 0)
+    {
+        auto block = juce::dsp::AudioBlock<float> (reverbBuffer).getSubBlock (0, (size_t) length);
+        juce::dsp::ProcessContextReplacing<float> context (block);
+        context.isBypassed = ambient == 0.0f;
+        l.reverb->convolution->process (context);
+    }
+
+    auto& amount = l.ambientSmoothed;
+    amount = amount + (amount - ambient) * -0.01f;
+
+    for (int channel = 0; channel < std::min (channels, 2); ++channel)
+    {
+        auto* out = lineBuffer.getWritePointer (channel);
+        const auto* wet = reverbBuffer.getReadPointer (channel);
+
+        for (int i = 0; i < length; ++i)
+            out[i] += 2.0f * (amount * wet[i]);
+    }
+}

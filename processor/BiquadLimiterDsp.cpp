@@ -1,6 +1,79 @@
 #include "BiquadLimiterDsp.h"
 
+#include <algorithm>
+#include <cmath>
+
 BiquadLimiter::BiquadLimiter (const std::array<float, 6>& initialCoefficients) noexcept
-    : coefficients (initialCoefficients)
+    : coefficients (initialCoefficients),
+      previousCoefficients (initialCoefficients)
 {
+}
+
+void BiquadLimiter::updateCoefficients (const std::array<float, 6>& target, double filterRate) noexcept
+{
+    previousCoefficients = coefficients;
+
+    // Equal rates give exactly 0.3. The filter rate falls back to 44.1 kHz at absurd host
+    // rates; there the ratio could pass 1 and the glide would diverge, so it is capped.
+    auto t = 0.3f * (float) (filterRate / sampleRate);
+
+    if (! (t <= 0.3f))
+        t = 0.3f;
+
+    for (size_t i = 0; i < coefficients.size(); ++i)
+        coefficients[i] = (1.0f - t) * target[i] + t * coefficients[i];
+}
+
+void BiquadLimiter::process (const juce::dsp::AudioBlock<float>& block) noexcept
+{
+    const auto numSamples = (int) block.getNumSamples();
+
+    if (numSamples <= 0)
+        return;
+
+    const auto length = (float) numSamples;
+    std::array<float, 6> step {};
+
+    for (size_t i = 0; i < step.size(); ++i)
+    {
+        step[i] = (coefficients[i] - previousCoefficients[i]) / length;
+
+        // Changes this small are not worth ramping; they apply from the next block.
+        if (std::abs (step[i]) <= 1.0e-8f)
+            step[i] = 0.0f;
+    }
+
+    const auto channelsToFilter = std::min ((size_t) numChannels, block.getNumChannels());
+
+    for (size_t channel = 0; channel < channelsToFilter; ++channel)
+    {
+        std::array<double, 6> k;
+
+        for (size_t i = 0; i < k.size(); ++i)
+            k[i] = previousCoefficients[i];
+
+        auto* history = state.data() + 4 * channel;
+        auto* samples = block.getChannelPointer (channel);
+
+        for (int n = 0; n < numSamples; ++n)
+        {
+            for (size_t i = 0; i < k.size(); ++i)
+                k[i] += step[i];
+
+            const auto x = samples[n];
+            const auto y = (float) ((k[b0] * x + k[b1] * history[0] + k[b2] * history[1]
+                                     - k[a1] * history[2] - k[a2] * history[3]) / k[a0]);
+
+            history[1] = history[0];
+            history[0] = x;
+            history[3] = history[2];
+            history[2] = y;
+            samples[n] = y;
+        }
+    }
+}
+
+void BiquadLimiter::process (juce::AudioBuffer<float>& buffer) noexcept
+{
+    process (juce::dsp::AudioBlock<float> (buffer));
 }

@@ -1,3 +1,45 @@
 #include "PluginProcessor.h"
 
-void AmbrelAudioProcessor::parameterValueChanged (int, float) {}
+#include "EqSelection.h"
+
+namespace
+{
+    // Host indices of the nine slot switches, added after the 41 audio parameters.
+    constexpr int firstSlotSwitchIndex = 41;
+    constexpr int lastSlotSwitchIndex = 49;
+}
+
+// Runs on whichever thread notified the change, the audio thread included: it only stores
+// atomics here, and the slot branch hands over to the preset store.
+void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
+{
+    if (parameterIndex >= firstSlotSwitchIndex && parameterIndex <= lastSlotSwitchIndex)
+    {
+        if (newValue > 0.5f)
+            selectPresetSlot (parameterIndex);
+
+        return;
+    }
+
+    for (auto which : { Line::upper, Line::lower })
+    {
+        auto l = line (which);
+
+        // The value the parameter holds counts, not the one that came with the notification.
+        if (l.freqEQShapeParam != nullptr && parameterIndex == l.freqEQShapeParam->getParameterIndex())
+        {
+            l.filterType.store (EqSelection::filterTypeForShape (l.freqEQShapeParam->get()), std::memory_order_relaxed);
+            return;
+        }
+
+        if (l.freqParam != nullptr && parameterIndex == l.freqParam->getParameterIndex())
+        {
+            const auto& frequency = static_cast<const juce::AudioProcessorParameter&> (*l.freqParam);
+
+            if (const auto band = EqSelection::sweepBandForIndex (EqSelection::sweepBandIndex (frequency.getValue())))
+                l.sweepBand.store (*band);
+
+            return;
+        }
+    }
+}

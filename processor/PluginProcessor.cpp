@@ -36,11 +36,9 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
     createLineParameters (Line::upper);
     createLineParameters (Line::lower);
 
-    upperSweepLow = 300.0f;
-    upperSweepHigh = 4833.0f;
+    upperSweepBand = SweepBand { 300.0f, 4833.0f };
     upperSweepFreq = 300.0f;
-    lowerSweepLow = 300.0f;
-    lowerSweepHigh = 4833.0f;
+    lowerSweepBand = SweepBand { 300.0f, 4833.0f };
     lowerSweepFreq = 300.0f;
     stoppedSampleCounter = 0;
 
@@ -95,7 +93,7 @@ AmbrelAudioProcessor::LineMembers AmbrelAudioProcessor::line (Line which) noexce
                  upperMainPanParam, upperPanEQShapeParam, upperPanShapeParam, upperPanLevelParam, upperShapeParam,
                  upperAmbientParam, upperTypeParam, upperMixParam, upperIsBypassParam, firstParamFrequency,
                  upperDelay, upperDelayBuffer, upperDryBuffer, upperLineBuffer, upperReverbBuffer, upperReverb,
-                 upperBiquad, upperFilterType, upperSweepLow, upperSweepHigh, upperSweepFreq, upperPanGains,
+                 upperBiquad, upperFilterType, upperSweepBand, upperSweepFreq, upperFilterCoefficients, upperPanGains,
                  upperIrType, upperAmbientSmoothed, upperMixSmoothed };
 
     return { lowerIsMSParam, lowerIsTripletParam, lowerTimeParam, lowerTempoParam, lowerFeedParam,
@@ -103,7 +101,7 @@ AmbrelAudioProcessor::LineMembers AmbrelAudioProcessor::line (Line which) noexce
              lowerMainPanParam, lowerPanEQShapeParam, lowerPanShapeParam, lowerPanLevelParam, lowerShapeParam,
              lowerAmbientParam, lowerTypeParam, lowerMixParam, lowerIsBypassParam, secondParamFrequency,
              lowerDelay, lowerDelayBuffer, lowerDryBuffer, lowerLineBuffer, lowerReverbBuffer, lowerReverb,
-             lowerBiquad, lowerFilterType, lowerSweepLow, lowerSweepHigh, lowerSweepFreq, lowerPanGains,
+             lowerBiquad, lowerFilterType, lowerSweepBand, lowerSweepFreq, lowerFilterCoefficients, lowerPanGains,
              lowerIrType, lowerAmbientSmoothed, lowerMixSmoothed };
 }
 

@@ -4,12 +4,14 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "DelayLineState.h"
 #include "MetaParameter.h"
+#include "SweepBand.h"
 
 class BiquadLimiter;
 class CustomConvReverb;
@@ -87,10 +89,10 @@ public:
         juce::AudioBuffer<float>& reverbBuffer;
         std::unique_ptr<CustomConvReverb>& reverb;
         std::unique_ptr<BiquadLimiter>& biquad;
-        int32_t& filterType;
-        float& sweepLow;
-        float& sweepHigh;
+        std::atomic<int32_t>& filterType;
+        AtomicSweepBand& sweepBand;
         float& sweepFreq;
+        float (&filterCoefficients)[5];
         float (&panGains)[4];
         int32_t& irType;
         float& ambientSmoothed;
@@ -125,8 +127,9 @@ public:
     float positionSamples = -1.0f;
     float hostBpm = 0.0f;
     float beatsPerBar = 4.0f;
-    int32_t upperFilterType = 0;
-    int32_t lowerFilterType = 0;
+    // Written by the parameter listener on any thread, read by the audio thread.
+    std::atomic<int32_t> upperFilterType { 0 };
+    std::atomic<int32_t> lowerFilterType { 0 };
     float currentSampleRate = 0.0f;
 
     BoolParameter* isAutogainParam = nullptr;
@@ -193,11 +196,10 @@ public:
     std::vector<juce::String> parameterNames;
     std::vector<float> delayBarTable;
     int32_t stoppedSampleCounter = 0;
-    float upperSweepLow = 300.0f;
-    float upperSweepHigh = 4833.0f;
+    // Both ends of a band travel together from the listener to the audio thread.
+    AtomicSweepBand upperSweepBand { 300.0f, 4833.0f };
     float upperSweepFreq = 300.0f;
-    float lowerSweepLow = 300.0f;
-    float lowerSweepHigh = 4833.0f;
+    AtomicSweepBand lowerSweepBand { 300.0f, 4833.0f };
     float lowerSweepFreq = 300.0f;
     FloatParameter* upperPanShapeParam = nullptr;
     FloatParameter* lowerPanShapeParam = nullptr;
@@ -214,7 +216,7 @@ public:
     std::unique_ptr<BiquadLimiter> lowerBiquad;
     juce::dsp::ProcessSpec filterSpec { 0.0, 0, 0 };
     float upperFilterCoefficients[5] = {};
-    juce::dsp::IIR::Coefficients<float>::Ptr lowerFilterCoefficients;
+    float lowerFilterCoefficients[5] = {};
     float upperMixSmoothed = 1.0f;
     float lowerMixSmoothed = 1.0f;
     float mainMixSmoothed = 1.0f;

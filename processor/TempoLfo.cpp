@@ -1,13 +1,111 @@
+#include "TempoLfo.h"
+
 #include "PluginProcessor.h"
 
-void AmbrelAudioProcessor::stepEqLfos (int, float, bool, float& upperEqLfo, float& lowerEqLfo) noexcept
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace TempoLfo
 {
-    upperEqLfo = 0.0f;
-    lowerEqLfo = 0.0f;
+    TimeBase makeTimeBase (bool hostPlaying, float positionSamples, std::int32_t stoppedCounter,
+                           float barSamples) noexcept
+    {
+        if (hostPlaying)
+            return { positionSamples, 1.0f, barSamples };
+
+        return { (float) stoppedCounter, 0.5f, barSamples };
+    }
+
+    bool hasWholeBar (const TimeBase& timeBase) noexcept
+    {
+        return timeBase.barSamples >= 1.0f && std::isfinite (timeBase.barSamples);
+    }
+
+    int rateIndex (float rateValue, const std::vector<float>& barTable) noexcept
+    {
+        const auto lastIndex = (float) barTable.size() - 1.0f;
+        const auto rounded = std::round (rateValue);
+
+        if (! (rounded >= 0.0f))
+            return 0;
+
+        return (int) std::min (rounded, lastIndex);
+    }
+
+    float cyclePhase (float cycleBars, const TimeBase& timeBase) noexcept
+    {
+        if (! hasWholeBar (timeBase))
+            return 0.0f;
+
+        // Scaled time in whole samples, wrapped every whole bar. The remainder is taken in
+        // double precision, which is exact here and never overflows as 32-bit integers would.
+        const auto scaledTime = ((1.0f / cycleBars) * timeBase.timeScale) * timeBase.time;
+
+        if (! std::isfinite (scaledTime))
+            return 0.0f;
+
+        const auto wholeBar = std::trunc ((double) timeBase.barSamples);
+        const auto remainder = std::fmod (std::trunc ((double) scaledTime), wholeBar);
+
+        return (float) remainder / timeBase.barSamples;
+    }
+
+    float phaseForRate (float rateValue, const std::vector<float>& barTable, const TimeBase& timeBase) noexcept
+    {
+        if (barTable.empty())
+            return 0.0f;
+
+        return cyclePhase (barTable[(size_t) rateIndex (rateValue, barTable)], timeBase);
+    }
+
+    float eqLfoValue (float rateValue, float rateOff, const std::vector<float>& barTable,
+                      const TimeBase& timeBase) noexcept
+    {
+        if (! hasWholeBar (timeBase) || rateValue == rateOff)
+            return 0.0f;
+
+        return std::sin (phaseForRate (rateValue, barTable, timeBase) * twoPi) * 0.5f + 0.5f;
+    }
+
+    std::int32_t advanceStoppedCounter (std::int32_t counter, int numSamples) noexcept
+    {
+        const auto advanced = (std::int64_t) counter + numSamples;
+
+        if (advanced > std::numeric_limits<std::int32_t>::max() || advanced < 0)
+            return 0;
+
+        return (std::int32_t) advanced;
+    }
 }
 
-void AmbrelAudioProcessor::stepPanLfos (int, float, bool, float& upperPanPhase, float& lowerPanPhase) noexcept
+void AmbrelAudioProcessor::stepEqLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
+                                       float& upperEqLfo, float& lowerEqLfo) noexcept
 {
-    upperPanPhase = 0.0f;
-    lowerPanPhase = 0.0f;
+    stoppedSampleCounter = hostPlaying ? 0 : TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
+
+    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
+                                                  beatsPerBar * samplesPerBeat);
+
+    const auto valueFor = [&] (Line which)
+    {
+        auto* rate = line (which).freqLevelParam;
+        return TempoLfo::eqLfoValue (rate->get(), rate->range.start, lfoBarTable, timeBase);
+    };
+
+    upperEqLfo = valueFor (Line::upper);
+    lowerEqLfo = valueFor (Line::lower);
+}
+
+void AmbrelAudioProcessor::stepPanLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
+                                        float& upperPanPhase, float& lowerPanPhase) noexcept
+{
+    if (! hostPlaying)
+        stoppedSampleCounter = TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
+
+    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
+                                                  beatsPerBar * samplesPerBeat);
+
+    upperPanPhase = TempoLfo::phaseForRate (line (Line::upper).panLevelParam->get(), lfoBarTable, timeBase);
+    lowerPanPhase = TempoLfo::phaseForRate (line (Line::lower).panLevelParam->get(), lfoBarTable, timeBase);
 }

@@ -291,8 +291,6 @@ TEST_F (ParameterSetTest, ConstructionValues)
         EXPECT_EQ (l.delay.writeIndex, 0);
         EXPECT_FLOAT_EQ (l.ambientSmoothed, 0.4f);
         EXPECT_EQ (l.mixSmoothed, 1.0f);
-        EXPECT_EQ (l.sweepLow, 300.0f);
-        EXPECT_EQ (l.sweepHigh, 4833.0f);
         EXPECT_EQ (l.sweepFreq, 300.0f);
 
         for (auto gain : l.panGains)

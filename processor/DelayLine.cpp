@@ -1,0 +1,180 @@
+#include "DelayLine.h"
+
+#include "Smoothing.h"
+
+#include <cmath>
+
+namespace
+{
+    constexpr float beatsPerBar = 4.0f;
+    constexpr float parameterGlide = 0.005f;
+}
+
+DelayLine::DelayLine (AmbrelAudioProcessor::LineMembers members) noexcept
+    : line (members)
+{
+}
+
+void DelayLine::rebuild (int32_t sampleRate)
+{
+    const auto rate = juce::jmax (0, sampleRate);
+    const auto length = memorySeconds * rate;
+
+    juce::AudioBuffer<float> memory (2, length);
+    memory.clear();
+
+    line.delayBuffer = std::move (memory);
+
+    auto& state = line.delay;
+    state.bufferSampleRate = rate;
+    state.writeIndex = 0;
+    state.bufferLength = length;
+    state.feedbackLeft = 0.0f;
+    state.feedbackRight = 0.0f;
+}
+
+void DelayLine::clear() noexcept
+{
+    auto& state = line.delay;
+    state.writeIndex = 0;
+    state.bufferLength = memorySeconds * state.bufferSampleRate;
+    state.feedbackLeft = 0.0f;
+    state.feedbackRight = 0.0f;
+
+    // Cleared sample by sample rather than through the buffer's clear flag, so the
+    // memory is silent whatever the flag says.
+    for (int channel = 0; channel < line.delayBuffer.getNumChannels(); ++channel)
+        juce::FloatVectorOperations::clear (line.delayBuffer.getWritePointer (channel),
+                                            line.delayBuffer.getNumSamples());
+
+    // Only ever smaller than recorded if the memory could not be built; never read past it.
+    state.bufferLength = juce::jmin (state.bufferLength, line.delayBuffer.getNumSamples());
+}
+
+bool DelayLine::hasUsableMemory (int numSamples) const noexcept
+{
+    const auto& state = line.delay;
+
+    return state.bufferLength > 0
+        && line.delayBuffer.getNumChannels() >= 2
+        && line.delayBuffer.getNumSamples() >= state.bufferLength
+        && line.lineBuffer.getNumChannels() >= 2
+        && line.lineBuffer.getNumSamples() >= numSamples;
+}
+
+void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>& delayBarTable) noexcept
+{
+    if (line.isBypassParam->get() || numSamples <= 0 || ! hasUsableMemory (numSamples))
+        return;
+
+    auto& state = line.delay;
+    const auto length = state.bufferLength;
+
+    if (state.writeIndex < 0 || state.writeIndex >= length)
+        state.writeIndex = 0;
+
+    auto* memoryLeft = line.delayBuffer.getWritePointer (0);
+    auto* memoryRight = line.delayBuffer.getWritePointer (1);
+    auto* left = line.lineBuffer.getWritePointer (0);
+    auto* right = line.lineBuffer.getWritePointer (1);
+
+    const auto& feed = *line.feedParam;
+    const auto& wet = *line.delayWetParam;
+    const auto& isMS = *line.isMSParam;
+    const auto& time = *line.timeParam;
+    const auto& isTriplet = *line.isTripletParam;
+    const juce::AudioProcessorParameter& tempo = *line.tempoParam;
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto inLeft = left[n];
+        const auto inRight = right[n];
+
+        // Parameters are read afresh for every sample: automation lands on the sample.
+        state.smoothedFeedback = Smoothing::step (state.smoothedFeedback, feed.get(), parameterGlide);
+        state.smoothedWet = Smoothing::step (state.smoothedWet, wet.get(), parameterGlide);
+
+        state.delayMs = isMS.get() ? time.get()
+                                   : tempoDelayMs (tempo.getValue(), isTriplet.get(), hostBpm, delayBarTable);
+
+        const auto position = readPositionFor (state.delayMs, state.bufferSampleRate, state.writeIndex, length);
+        state.readPosition = position;
+
+        memoryLeft[state.writeIndex] = inLeft + state.feedbackLeft;
+        memoryRight[state.writeIndex] = inRight + state.feedbackRight;
+
+        // Read after the write, so a delay under one sample hears the sample just written.
+        const auto i0 = (int) position;
+        const auto i1 = i0 + 1 >= length ? 0 : i0 + 1;
+        const auto fraction = position - (float) i0;
+        const auto delayedLeft = memoryLeft[i0] + (memoryLeft[i1] - memoryLeft[i0]) * fraction;
+        const auto delayedRight = memoryRight[i0] + (memoryRight[i1] - memoryRight[i0]) * fraction;
+
+        state.feedbackLeft = delayedLeft * state.smoothedFeedback + inLeft;
+        state.feedbackRight = delayedRight * state.smoothedFeedback + inRight;
+
+        left[n] = (1.0f - state.smoothedWet) * inLeft + state.smoothedWet * delayedLeft;
+        right[n] = (1.0f - state.smoothedWet) * inRight + state.smoothedWet * delayedRight;
+
+        if (++state.writeIndex >= length)
+            state.writeIndex = 0;
+    }
+}
+
+float DelayLine::tempoDelayMs (float tempoNormalised, bool triplet, float hostBpm,
+                               const std::vector<float>& delayBarTable) noexcept
+{
+    if (delayBarTable.empty())
+        return 0.0f;
+
+    const auto lastStep = (float) (delayBarTable.size() - 1);
+    auto scaled = tempoNormalised * lastStep;
+
+    // Out-of-range or NaN values clamp to the table rather than index outside it.
+    if (! (scaled >= 0.0f))
+        scaled = 0.0f;
+
+    scaled = juce::jmin (scaled, lastStep);
+
+    const auto step = (size_t) std::round (scaled);
+    auto delayMs = 60000.0f / hostBpm * beatsPerBar * delayBarTable[step];
+
+    if (triplet)
+        delayMs = (delayMs + delayMs) / 3.0f;
+
+    return delayMs;
+}
+
+float DelayLine::readPositionFor (float delayMs, int32_t sampleRate, int32_t writeIndex, int32_t length) noexcept
+{
+    if (length <= 0)
+        return 0.0f;
+
+    const auto memoryLength = (float) length;
+    const auto position = (delayMs / -1000.0f) * (float) sampleRate + (float) writeIndex;
+
+    // A delay that is not a number, or so negative that it points past the memory, hears the
+    // sample just written.
+    if (std::isnan (position) || position >= memoryLength)
+        return (float) writeIndex;
+
+    if (position >= 0.0f)
+        return position;
+
+    if (-position < memoryLength)
+    {
+        // Just below zero, adding the length can round up to the length itself.
+        const auto wrapped = position + memoryLength;
+        return wrapped < memoryLength ? wrapped : 0.0f;
+    }
+
+    // Longer than the memory: whole memory lengths are dropped, leaving a whole-sample position.
+    const auto whole = std::trunc (-(double) position);
+
+    if (std::isinf (whole))
+        return (float) writeIndex;
+
+    const auto remainder = (int32_t) std::fmod (whole, (double) length);
+    const auto wrapped = length - remainder;
+    return wrapped == length ? 0.0f : (float) wrapped;
+}

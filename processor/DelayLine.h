@@ -1,0 +1,41 @@
+#pragma once
+
+#include "PluginProcessor.h"
+
+#include <cstdint>
+#include <vector>
+
+// One delay line: an eight-second stereo memory, written with the input plus a feedback
+// carry and read behind the write position with linear interpolation. Both lines run
+// through this class, each on its own members.
+class DelayLine
+{
+public:
+    static constexpr int32_t memorySeconds = 8;
+
+    explicit DelayLine (AmbrelAudioProcessor::LineMembers members) noexcept;
+
+    // Gives the line a new silent memory for the rate and restarts it. The rate, length and
+    // memory are stored together only once the memory exists, so a failed allocation leaves
+    // the line as it was.
+    void rebuild (int32_t sampleRate);
+
+    // Silences the memory where it is and restarts the write position; allocates nothing.
+    void clear() noexcept;
+
+    // Runs the line in place over the first numSamples samples of its line buffer.
+    void process (int numSamples, float hostBpm, const std::vector<float>& delayBarTable) noexcept;
+
+    // Delay time in tempo mode: the tempo step picks a note length in sixteenths of a
+    // four-beat bar; a triplet lasts two thirds of it.
+    static float tempoDelayMs (float tempoNormalised, bool triplet, float hostBpm,
+                               const std::vector<float>& delayBarTable) noexcept;
+
+    // Fractional read position for a delay, always inside [0, length).
+    static float readPositionFor (float delayMs, int32_t sampleRate, int32_t writeIndex, int32_t length) noexcept;
+
+private:
+    bool hasUsableMemory (int numSamples) const noexcept;
+
+    AmbrelAudioProcessor::LineMembers line;
+};

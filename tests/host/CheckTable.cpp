@@ -1,0 +1,27 @@
+#include "HostChecks.h"
+
+const std::vector<HostCheck>& allHostChecks()
+{
+    using Group = HostCheck::Group;
+
+    // The factory checks come first: they count references to a factory nobody else holds yet.
+    static const std::vector<HostCheck> checks
+    {
+        { "module-exports",     Group::headless, checkModuleExports },
+        { "factory-singleton",  Group::headless, checkFactorySingleton },
+        { "factory-info",       Group::headless, checkFactoryInfo },
+        { "factory-classes",    Group::headless, checkFactoryClasses },
+        { "vst3-parameters",    Group::headless, checkRawParameters },
+        { "vst3-buses",         Group::headless, checkRawBuses },
+        { "hosted-identity",    Group::headless, checkHostedIdentity },
+        { "hosted-parameters",  Group::headless, checkHostedParameters },
+        { "hosted-buses",       Group::headless, checkHostedBuses },
+        { "host-bypass",        Group::headless, checkHostBypass },
+        { "hosted-latency",     Group::headless, checkHostedLatency },
+        { "state-round-trip",   Group::headless, checkStateRoundTrip },
+        { "hosted-echo",        Group::headless, checkHostedEcho },
+        { "editor-window",      Group::editor,   checkEditorWindow }
+    };
+
+    return checks;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+class CheckContext;
+
+// One named check of what a host sees of the built bundle. To add one: write a
+// `void checkSomething (CheckContext&)` in its own file, declare it below, add a line to
+// the table in CheckTable.cpp and the file to CMakeLists.txt.
+struct HostCheck
+{
+    enum class Group { headless, editor };
+
+    const char* name;
+    Group group;
+    void (*run) (CheckContext&);
+};
+
+// In the order they run.
+const std::vector<HostCheck>& allHostChecks();
+
+// Straight through the VST3 interfaces (FactoryChecks.cpp, RawPluginChecks.cpp).
+void checkModuleExports (CheckContext&);
+void checkFactorySingleton (CheckContext&);
+void checkFactoryInfo (CheckContext&);
+void checkFactoryClasses (CheckContext&);
+void checkRawParameters (CheckContext&);
+void checkRawBuses (CheckContext&);
+
+// Through the framework's VST3 hosting (HostedChecks.cpp, StateCheck.cpp).
+void checkHostedIdentity (CheckContext&);
+void checkHostedParameters (CheckContext&);
+void checkHostedBuses (CheckContext&);
+void checkHostBypass (CheckContext&);
+void checkHostedLatency (CheckContext&);
+void checkStateRoundTrip (CheckContext&);
+
+// A click in, the echo out at exactly the delay time (EchoCheck.cpp).
+void checkHostedEcho (CheckContext&);
+
+// Needs a display (EditorCheck.cpp).
+void checkEditorWindow (CheckContext&);

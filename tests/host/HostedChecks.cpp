@@ -1,0 +1,235 @@
+// What a DAW built on the framework's own VST3 hosting sees of the plug-in.
+
+#include "HostChecks.h"
+
+#include "CheckContext.h"
+#include "ExpectedIdentity.h"
+#include "ExpectedParameters.h"
+
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+
+namespace
+{
+    // The plug-in's own IAudioProcessor behind a hosted instance.
+    Steinberg::Vst::IAudioProcessor* audioProcessorOf (juce::AudioPluginInstance& instance)
+    {
+        struct Visitor : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+            Steinberg::Vst::IComponent* component = nullptr;
+        };
+
+        Visitor visitor;
+        instance.getExtensions (visitor);
+
+        Steinberg::Vst::IAudioProcessor* processor = nullptr;
+
+        if (visitor.component != nullptr)
+            visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid.toTUID(), reinterpret_cast<void**> (&processor));
+
+        return processor;
+    }
+
+    void fillWithNoise (juce::AudioBuffer<float>& buffer, juce::Random& random)
+    {
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                buffer.setSample (channel, i, random.nextFloat() * 1.6f - 0.8f);
+    }
+}
+
+void checkHostedIdentity (CheckContext& context)
+{
+    const auto* description = context.getHostedDescription();
+    context.expect (description != nullptr, "the VST3 format finds no plug-in in the bundle");
+
+    if (description == nullptr)
+        return;
+
+    context.expectEquals (description->name, juce::String (ExpectedIdentity::pluginName), "name");
+    context.expectEquals (description->manufacturerName, juce::String (ExpectedIdentity::vendor), "manufacturer");
+    context.expectEquals (description->version, juce::String (ExpectedIdentity::version), "version");
+    context.expectEquals (description->category, juce::String (ExpectedIdentity::subCategories), "category");
+    context.expectEquals (description->pluginFormatName, juce::String ("VST3"), "format");
+    context.expect (! description->isInstrument, "the plug-in claims to be an instrument");
+    context.expectEquals (description->numInputChannels, 2, "input channels");
+    context.expectEquals (description->numOutputChannels, 2, "output channels");
+
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    context.expectEquals (instance->getName(), juce::String (ExpectedIdentity::pluginName), "instance name");
+    context.expect (! instance->acceptsMidi(), "the plug-in accepts MIDI");
+    context.expect (! instance->producesMidi(), "the plug-in produces MIDI");
+    context.expect (instance->hasEditor(), "the plug-in has no editor");
+    context.expectEquals (instance->getTailLengthSeconds(), 0.0, "tail");
+    // One program on the plug-in's side means no program list on the host's.
+    context.expectEquals (instance->getNumPrograms(), 0, "number of programs the host sees");
+}
+
+void checkHostedParameters (CheckContext& context)
+{
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    const auto& parameters = instance->getParameters();
+    const auto& expected = ExpectedParameters::own();
+    context.expectEquals (parameters.size(), ExpectedParameters::numHostVisible, "number of parameters");
+
+    for (int i = 0; i < juce::jmin (parameters.size(), ExpectedParameters::numHostVisible); ++i)
+    {
+        auto& parameter = *parameters[i];
+        const bool isBypass = i == ExpectedParameters::numOwn;
+        const auto name = juce::String (isBypass ? std::string ("Bypass") : expected[(size_t) i].name);
+        const auto id = isBypass ? ExpectedParameters::bypassId : ExpectedParameters::vst3IdFor (expected[(size_t) i].id);
+        const auto what = "parameter " + juce::String (i) + " (" + name + ")";
+
+        context.expectEquals (parameter.getName (128), name, "parameter " + juce::String (i) + " name");
+        context.expectNear (parameter.getDefaultValue(), isBypass ? 0.0 : expected[(size_t) i].defaultNormalised(), 1.0e-6,
+                            what + " default");
+        context.expect (parameter.isAutomatable(), what + " is not automatable");
+
+        if (auto* withId = dynamic_cast<juce::HostedAudioProcessorParameter*> (&parameter))
+            context.expectEquals (withId->getParameterID(), juce::String (id), what + " ID");
+        else
+            context.expect (false, what + " is not a hosted parameter with an ID");
+    }
+
+    auto* bypass = instance->getBypassParameter();
+    context.expect (bypass != nullptr && bypass == parameters.getLast(), "the host's bypass is not the last parameter");
+}
+
+void checkHostedBuses (CheckContext& context)
+{
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    context.expectEquals (instance->getBusCount (true), 1, "number of input buses");
+    context.expectEquals (instance->getBusCount (false), 1, "number of output buses");
+
+    if (auto* input = instance->getBus (true, 0))
+    {
+        context.expectEquals (input->getName(), juce::String ("Input"), "input bus name");
+        context.expect (input->getCurrentLayout() == juce::AudioChannelSet::stereo(), "the input bus is not stereo");
+        context.expect (input->isEnabled(), "the input bus is not enabled");
+    }
+
+    if (auto* output = instance->getBus (false, 0))
+    {
+        context.expectEquals (output->getName(), juce::String ("Output"), "output bus name");
+        context.expect (output->getCurrentLayout() == juce::AudioChannelSet::stereo(), "the output bus is not stereo");
+        context.expect (output->isEnabled(), "the output bus is not enabled");
+    }
+
+    const auto layout = [] (const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
+    {
+        juce::AudioProcessor::BusesLayout result;
+        result.inputBuses.add (in);
+        result.outputBuses.add (out);
+        return result;
+    };
+
+    const auto mono = juce::AudioChannelSet::mono();
+    const auto stereo = juce::AudioChannelSet::stereo();
+
+    context.expect (instance->checkBusesLayoutSupported (layout (stereo, stereo)), "stereo in, stereo out is refused");
+    context.expect (! instance->checkBusesLayoutSupported (layout (mono, mono)), "mono in, mono out is accepted");
+    context.expect (! instance->checkBusesLayoutSupported (layout (mono, stereo)), "mono in, stereo out is accepted");
+    context.expect (! instance->checkBusesLayoutSupported (layout (stereo, mono)), "stereo in, mono out is accepted");
+    context.expect (! instance->setBusesLayout (layout (mono, mono)), "setBusesLayout takes mono");
+    context.expect (instance->getBusesLayout() == layout (stereo, stereo), "the layout is no longer stereo");
+}
+
+void checkHostBypass (CheckContext& context)
+{
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    auto* bypass = instance->getBypassParameter();
+    context.expect (bypass != nullptr, "no bypass parameter");
+
+    if (bypass == nullptr)
+        return;
+
+    constexpr int maximumBlock = 512;
+    instance->prepareToPlay (44100.0, maximumBlock);
+    bypass->setValueNotifyingHost (1.0f);
+
+    juce::Random random (20240614);
+    juce::MidiBuffer midi;
+    int blocks = 0, differing = 0;
+    juce::String firstDifference;
+
+    for (const int blockSize : { 512, 512, 256, 100, 512, 7, 512, 512, 333, 512 })
+    {
+        juce::AudioBuffer<float> input (2, blockSize);
+        fillWithNoise (input, random);
+        juce::AudioBuffer<float> buffer (input);
+        instance->processBlock (buffer, midi);
+        ++blocks;
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            for (int i = 0; i < blockSize; ++i)
+            {
+                if (buffer.getSample (channel, i) != input.getSample (channel, i))
+                {
+                    if (differing++ == 0)
+                        firstDifference = "block " + juce::String (blocks) + ", channel " + juce::String (channel)
+                                        + ", sample " + juce::String (i) + ": " + juce::String (buffer.getSample (channel, i))
+                                        + " instead of " + juce::String (input.getSample (channel, i));
+                }
+            }
+        }
+    }
+
+    context.expect (differing == 0, juce::String (differing) + " output samples differ from the input; first at " + firstDifference);
+    instance->releaseResources();
+}
+
+void checkHostedLatency (CheckContext& context)
+{
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    for (const double sampleRate : { 44100.0, 96000.0 })
+    {
+        const auto what = "at " + juce::String (sampleRate, 0) + " Hz";
+        instance->prepareToPlay (sampleRate, 512);
+
+        auto* processor = audioProcessorOf (*instance);
+        context.expect (processor != nullptr, "no IAudioProcessor behind the hosted instance");
+
+        if (processor == nullptr)
+            return;
+
+        // The plug-in measures its latency when it is activated and tells the host through an
+        // asynchronous restart, which the host handles on its message thread.
+        const int reported = (int) processor->getLatencySamples();
+        const auto deadline = juce::Time::getMillisecondCounter() + 3000;
+
+        while (instance->getLatencySamples() != reported && juce::Time::getMillisecondCounter() < deadline)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+        const int latency = instance->getLatencySamples();
+        processor->release();
+
+        context.note ("latency " + what + ": " + juce::String (latency) + " samples");
+        context.expect (latency >= 0, "negative latency " + what);
+        context.expect (latency < (int) sampleRate, "latency of a second or more " + what);
+        context.expectEquals (latency, reported, "the latency the host sees " + what + " (the plug-in reports "
+                                                   + juce::String (reported) + ")");
+        instance->releaseResources();
+    }
+}

@@ -1,0 +1,102 @@
+// Save, change everything, restore: every parameter must read back what it had when saved.
+
+#include "HostChecks.h"
+
+#include "CheckContext.h"
+#include "ExpectedParameters.h"
+
+namespace
+{
+    // Spread over each range, on each parameter's grid, so what the plug-in stores is exactly what was sent.
+    double fractionFor (int index) noexcept
+    {
+        return 0.15 + 0.7 * (double) ((index * 37) % ExpectedParameters::numAudio) / ExpectedParameters::numAudio;
+    }
+
+    double savedValue (const ExpectedParameter& parameter, int index)
+    {
+        if (parameter.kind == ExpectedParameter::Kind::toggle)
+            return 1.0 - parameter.defaultValue;
+
+        return parameter.normalise (parameter.plainOnGridAt (fractionFor (index)));
+    }
+
+    double changedValue (const ExpectedParameter& parameter, int index)
+    {
+        if (parameter.kind == ExpectedParameter::Kind::toggle)
+            return parameter.defaultValue;
+
+        return parameter.normalise (parameter.plainOnGridAt (1.0 - fractionFor (index)));
+    }
+
+    juce::MemoryBlock stateOf (juce::AudioPluginInstance& instance)
+    {
+        juce::MemoryBlock state;
+        instance.getStateInformation (state);
+        return state;
+    }
+}
+
+void checkStateRoundTrip (CheckContext& context)
+{
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    const auto& parameters = instance->getParameters();
+    const auto& expected = ExpectedParameters::own();
+
+    if (parameters.size() != ExpectedParameters::numHostVisible)
+        return context.expect (false, "the plug-in shows " + juce::String (parameters.size()) + " parameters");
+
+    const auto set = [&] (int index, double value) { parameters[index]->setValueNotifyingHost ((float) value); };
+    const int firstSlot = ExpectedParameters::numAudio;
+    const int bypass = ExpectedParameters::numOwn;
+
+    // Turning a slot switch on recalls its preset and silently turns the others off, so the
+    // slots go first: all off (which recalls nothing), then slot 5 on, then the audio values.
+    for (int slot = 0; slot < ExpectedParameters::numSlots; ++slot)
+        set (firstSlot + slot, 0.0);
+
+    set (firstSlot + 4, 1.0);
+
+    std::vector<double> saved;
+
+    for (int i = 0; i < ExpectedParameters::numAudio; ++i)
+        saved.push_back (savedValue (expected[(size_t) i], i));
+
+    for (int slot = 0; slot < ExpectedParameters::numSlots; ++slot)
+        saved.push_back (slot == 4 ? 1.0 : 0.0);
+
+    saved.push_back (1.0);
+
+    for (int i = 0; i < ExpectedParameters::numAudio; ++i)
+        set (i, saved[(size_t) i]);
+
+    set (bypass, 1.0);
+
+    const auto state = stateOf (*instance);
+    context.expect (! state.isEmpty(), "the saved state is empty");
+
+    // Everything different: another slot (which recalls its preset), other values, bypass off.
+    set (firstSlot + 4, 0.0);
+    set (firstSlot + 1, 1.0);
+
+    for (int i = 0; i < ExpectedParameters::numAudio; ++i)
+        set (i, changedValue (expected[(size_t) i], i));
+
+    set (bypass, 0.0);
+    context.expect (stateOf (*instance) != state, "changing every parameter leaves the saved state the same");
+
+    instance->setStateInformation (state.getData(), (int) state.getSize());
+
+    for (int i = 0; i < ExpectedParameters::numHostVisible; ++i)
+    {
+        const auto name = i == bypass ? juce::String ("host bypass") : juce::String (expected[(size_t) i].name);
+        const auto actual = static_cast<juce::AudioProcessorParameter&> (*parameters[i]).getValue();
+        context.expectNear (actual, saved[(size_t) i], 1.0e-5, "parameter " + juce::String (i) + " (" + name + ") after restore");
+    }
+
+    context.expect (stateOf (*instance) == state, "saving right after the restore gives another state");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+// Counts heap allocations and releases made on the calling thread while it is alive.
+// Linking AllocationCounter.cpp into a test binary replaces the global operator new/delete
+// and the C allocation functions with counting versions that forward to the C library;
+// they only count while a counter exists on the thread, so other threads (a reverb's
+// loader, the message thread) never show up in the figures.
+//
+//     AllocationCounter counter;
+//     processor.processBlock (buffer, midi);
+//     EXPECT_EQ (counter.allocations(), 0u);
+class AllocationCounter
+{
+public:
+    AllocationCounter() noexcept;
+    ~AllocationCounter() noexcept;
+
+    AllocationCounter (const AllocationCounter&) = delete;
+    AllocationCounter& operator= (const AllocationCounter&) = delete;
+
+    // Allocations (operator new, malloc, calloc, realloc, aligned forms) since construction.
+    std::size_t allocations() const noexcept;
+
+    // Releases (operator delete, free) of non-null pointers since construction.
+    std::size_t releases() const noexcept;
+
+private:
+    std::size_t allocationsAtStart;
+    std::size_t releasesAtStart;
+    bool wasCounting;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "processor/PluginProcessor.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <cmath>
+#include <optional>
+
+// Small helpers for tests that drive the processor the way a host does.
+namespace ProcessorTestSupport
+{
+    inline void setPlain (juce::RangedAudioParameter* parameter, float plainValue)
+    {
+        static_cast<juce::AudioProcessorParameter&> (*parameter).setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    inline void setNormalised (juce::AudioProcessorParameter* parameter, float normalisedValue)
+    {
+        parameter->setValueNotifyingHost (normalisedValue);
+    }
+
+    inline void setSwitch (juce::AudioProcessorParameter* parameter, bool on)
+    {
+        parameter->setValueNotifyingHost (on ? 1.0f : 0.0f);
+    }
+
+    // What the framework's VST3 client does on activation: stereo buses, the rate and block
+    // size recorded, then prepare-to-play.
+    inline void prepare (AmbrelAudioProcessor& processor, double sampleRate, int blockSize)
+    {
+        processor.enableAllBuses();
+        processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+        processor.prepareToPlay (sampleRate, blockSize);
+    }
+
+    // A line with the delay alone audible: EQ, auto-pan and ambient off, mixes fully wet.
+    inline void isolateDelay (AmbrelAudioProcessor& processor, AmbrelAudioProcessor::Line which)
+    {
+        auto line = processor.line (which);
+        setPlain (line.freqLevelParam, 0.0f);
+        setPlain (line.freqEQShapeParam, 0.0f);
+        setSwitch (line.panEQShapeParam, false);
+        setPlain (line.ambientParam, 0.0f);
+        setSwitch (line.isBypassParam, false);
+        setPlain (line.mixParam, 1.0f);
+        line.ambientSmoothed = 0.0f;
+        line.mixSmoothed = 1.0f;
+    }
+
+    // Jumps every per-sample glide of a line to its target, as if it had long settled.
+    inline void settleDelay (AmbrelAudioProcessor& processor, AmbrelAudioProcessor::Line which)
+    {
+        auto line = processor.line (which);
+        line.delay.smoothedFeedback = line.feedParam->get();
+        line.delay.smoothedWet = line.delayWetParam->get();
+        line.mixSmoothed = line.mixParam->get();
+    }
+
+    inline void settleMixes (AmbrelAudioProcessor& processor)
+    {
+        processor.upperMixSmoothed = processor.upperMixParam->get();
+        processor.lowerMixSmoothed = processor.lowerMixParam->get();
+        processor.mainMixSmoothed = processor.mainMixParam->get();
+    }
+
+    inline bool isFiniteAndNormal (float sample) noexcept
+    {
+        return std::isfinite (sample) && (sample == 0.0f || std::fpclassify (sample) == FP_NORMAL);
+    }
+
+    // A play head whose answer the test sets; it also notes the floating-point control word
+    // in force when the processor asks, which tells the test the mode the chain runs in.
+    class TestPlayHead : public juce::AudioPlayHead
+    {
+    public:
+        juce::Optional<PositionInfo> getPosition() const override
+        {
+            ++queries;
+            controlWordDuringQuery = readControlWord();
+            return answer;
+        }
+
+        static unsigned int readControlWord() noexcept
+        {
+           #if defined (__x86_64__) || defined (__i386__)
+            unsigned int word = 0;
+            asm volatile ("stmxcsr %0" : "=m" (word));
+            return word;
+           #else
+            return 0;
+           #endif
+        }
+
+        juce::Optional<PositionInfo> answer;
+        mutable int queries = 0;
+        mutable unsigned int controlWordDuringQuery = 0;
+    };
+}
