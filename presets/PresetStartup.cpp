@@ -20,7 +20,7 @@ namespace
     public:
         explicit StartupLock (const juce::File& dir)
             : lock ("KelvaneStudio_Brisvale_" + juce::String::toHexString (dir.getFullPathName().hashCode64())),
-              held (false)
+              held (lock.enter (10000))
         {
         }
 

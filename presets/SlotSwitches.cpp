@@ -22,7 +22,10 @@ void AmbrelAudioProcessor::selectPresetSlot (int parameterIndex)
         if (k == selected)
         {
             if ((size_t) r < loadedPresets->size() && (*loadedPresets)[(size_t) r] != nullptr)
+            {
                 (*loadedPresets)[(size_t) r]->setPreset();
+                presetRecallPending = true;
+            }
         }
         else
         {

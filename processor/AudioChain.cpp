@@ -19,6 +19,7 @@ namespace
     constexpr double fallbackFilterRate = 44100.0;
 
     constexpr int chainChannels = 2;
+    constexpr int audioParameterCount = 41;
 
     bool isUsableRate (double sampleRate) noexcept
     {
@@ -105,6 +106,13 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     // Flush-to-zero and denormals-are-zero for the whole chain, restored on every way out.
     const juce::ScopedNoDenormals noDenormals;
 
+    // The VST3 client drops every notification made while it applies a change the host made
+    // itself, so a slot recall the host triggered has not reached it yet: tell it now.
+    if (presetRecallPending.exchange (false))
+        for (int index = 0; index < audioParameterCount; ++index)
+            if (auto* parameter = getParameters()[index])
+                parameter->sendValueChangedMessageToListeners (parameter->getValue());
+
     if (mainIsBypassParam->get())
     {
         // Echoes and tails that were sounding when the bypass went on must not return after it.
@@ -140,12 +148,12 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     processingActive = true;
 
+    for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), numChannels); ++channel)
+        buffer.clear (channel, 0, numSamples);
+
     // Nothing usable has been prepared yet, or the work buffers do not match: pass through.
     if (preparedSampleRate <= 0.0f || upperLineBuffer.getNumSamples() != numSamples)
         return;
-
-    for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), numChannels); ++channel)
-        buffer.clear (channel, 0, numSamples);
 
     if (playHead != nullptr)
     {

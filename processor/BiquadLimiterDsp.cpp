@@ -43,32 +43,59 @@ void BiquadLimiter::process (const juce::dsp::AudioBlock<float>& block) noexcept
             step[i] = 0.0f;
     }
 
-    const auto channelsToFilter = std::min ((size_t) numChannels, block.getNumChannels());
+    // a0 is exactly 1 unless someone hands in another target; dividing by 1 changes nothing
+    // but sits in the recursion's critical path, so it is left out then.
+    const auto unitA0 = step[a0] == 0.0f && previousCoefficients[a0] == 1.0f;
+    const auto channelsToFilter = (int) std::min ((size_t) numChannels, block.getNumChannels());
 
-    for (size_t channel = 0; channel < channelsToFilter; ++channel)
+    // Both channels see the same coefficient sequence, so they run side by side: two
+    // independent recursions keep the processor busier than one after the other.
+    float* channels[2] = { channelsToFilter > 0 ? block.getChannelPointer (0) : nullptr,
+                           channelsToFilter > 1 ? block.getChannelPointer (1) : nullptr };
+
+    if (channelsToFilter == 2)
     {
-        std::array<double, 6> k;
+        if (unitA0)
+            filterChannels<2, false> (channels, numSamples, step);
+        else
+            filterChannels<2, true> (channels, numSamples, step);
+    }
+    else if (channelsToFilter == 1)
+    {
+        if (unitA0)
+            filterChannels<1, false> (channels, numSamples, step);
+        else
+            filterChannels<1, true> (channels, numSamples, step);
+    }
+}
 
+template <int channelCount, bool divideByA0>
+void BiquadLimiter::filterChannels (float* const* channels, int numSamples, const std::array<float, 6>& step) noexcept
+{
+    std::array<double, 6> k;
+
+    for (size_t i = 0; i < k.size(); ++i)
+        k[i] = previousCoefficients[i];
+
+    for (int n = 0; n < numSamples; ++n)
+    {
         for (size_t i = 0; i < k.size(); ++i)
-            k[i] = previousCoefficients[i];
+            k[i] += step[i];
 
-        auto* history = state.data() + 4 * channel;
-        auto* samples = block.getChannelPointer (channel);
-
-        for (int n = 0; n < numSamples; ++n)
+        for (int channel = 0; channel < channelCount; ++channel)
         {
-            for (size_t i = 0; i < k.size(); ++i)
-                k[i] += step[i];
+            auto* history = state.data() + 4 * channel;
+            const auto x = channels[channel][n];
+            auto y = k[b0] * x + k[b1] * history[0] + k[b2] * history[1] - k[a1] * history[2] - k[a2] * history[3];
 
-            const auto x = samples[n];
-            const auto y = (float) ((k[b0] * x + k[b1] * history[0] + k[b2] * history[1]
-                                     - k[a1] * history[2] - k[a2] * history[3]) / k[a0]);
+            if constexpr (divideByA0)
+                y /= k[a0];
 
             history[1] = history[0];
             history[0] = x;
             history[3] = history[2];
-            history[2] = y;
-            samples[n] = y;
+            history[2] = (float) y;
+            channels[channel][n] = (float) y;
         }
     }
 }

@@ -31,4 +31,8 @@ public:
     std::array<float, 8> state {};
 
     double sampleRate = 0.0;
+
+private:
+    template <int channelCount, bool divideByA0>
+    void filterChannels (float* const* channels, int numSamples, const std::array<float, 6>& step) noexcept;
 };

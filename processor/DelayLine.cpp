@@ -85,23 +85,30 @@ void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>
     const auto& isTriplet = *line.isTripletParam;
     const juce::AudioProcessorParameter& tempo = *line.tempoParam;
 
+    // The state is worked on in locals and stored back after the block: the memory is float
+    // too, so writing it would otherwise make the compiler reload every field per sample.
+    auto feedbackLeft = state.feedbackLeft;
+    auto feedbackRight = state.feedbackRight;
+    auto smoothedFeedback = state.smoothedFeedback;
+    auto smoothedWet = state.smoothedWet;
+    auto delayMs = state.delayMs;
+    auto position = state.readPosition;
+    auto writeIndex = state.writeIndex;
+
     for (int n = 0; n < numSamples; ++n)
     {
         const auto inLeft = left[n];
         const auto inRight = right[n];
 
         // Parameters are read afresh for every sample: automation lands on the sample.
-        state.smoothedFeedback = Smoothing::step (state.smoothedFeedback, feed.get(), parameterGlide);
-        state.smoothedWet = Smoothing::step (state.smoothedWet, wet.get(), parameterGlide);
+        smoothedFeedback = Smoothing::step (smoothedFeedback, feed.get(), parameterGlide);
+        smoothedWet = Smoothing::step (smoothedWet, wet.get(), parameterGlide);
 
-        state.delayMs = isMS.get() ? time.get()
-                                   : tempoDelayMs (tempo.getValue(), isTriplet.get(), hostBpm, delayBarTable);
+        delayMs = isMS.get() ? time.get() : tempoDelayMs (tempo.getValue(), isTriplet.get(), hostBpm, delayBarTable);
+        position = readPositionFor (delayMs, state.bufferSampleRate, writeIndex, length);
 
-        const auto position = readPositionFor (state.delayMs, state.bufferSampleRate, state.writeIndex, length);
-        state.readPosition = position;
-
-        memoryLeft[state.writeIndex] = inLeft + state.feedbackLeft;
-        memoryRight[state.writeIndex] = inRight + state.feedbackRight;
+        memoryLeft[writeIndex] = inLeft + feedbackLeft;
+        memoryRight[writeIndex] = inRight + feedbackRight;
 
         // Read after the write, so a delay under one sample hears the sample just written.
         const auto i0 = (int) position;
@@ -110,15 +117,23 @@ void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>
         const auto delayedLeft = memoryLeft[i0] + (memoryLeft[i1] - memoryLeft[i0]) * fraction;
         const auto delayedRight = memoryRight[i0] + (memoryRight[i1] - memoryRight[i0]) * fraction;
 
-        state.feedbackLeft = delayedLeft * state.smoothedFeedback + inLeft;
-        state.feedbackRight = delayedRight * state.smoothedFeedback + inRight;
+        feedbackLeft = delayedLeft * smoothedFeedback + inLeft;
+        feedbackRight = delayedRight * smoothedFeedback + inRight;
 
-        left[n] = (1.0f - state.smoothedWet) * inLeft + state.smoothedWet * delayedLeft;
-        right[n] = (1.0f - state.smoothedWet) * inRight + state.smoothedWet * delayedRight;
+        left[n] = (1.0f - smoothedWet) * inLeft + smoothedWet * delayedLeft;
+        right[n] = (1.0f - smoothedWet) * inRight + smoothedWet * delayedRight;
 
-        if (++state.writeIndex >= length)
-            state.writeIndex = 0;
+        if (++writeIndex >= length)
+            writeIndex = 0;
     }
+
+    state.feedbackLeft = feedbackLeft;
+    state.feedbackRight = feedbackRight;
+    state.smoothedFeedback = smoothedFeedback;
+    state.smoothedWet = smoothedWet;
+    state.delayMs = delayMs;
+    state.readPosition = position;
+    state.writeIndex = writeIndex;
 }
 
 float DelayLine::tempoDelayMs (float tempoNormalised, bool triplet, float hostBpm,

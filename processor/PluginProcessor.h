@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -231,6 +232,9 @@ public:
     float preparedBlockSize = 0.0f;
     int32_t measuredLatency = 0;
     juce::AudioBuffer<float> latencyProbeBuffer;
+
+    // Set by a slot recall; the next block tells the host the recalled values (see processBlock).
+    std::atomic<bool> presetRecallPending { false };
 
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, float minimum, float maximum, float defaultValue);

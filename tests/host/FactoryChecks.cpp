@@ -36,6 +36,30 @@ namespace
                             subCategories, vendor, version, sdkVersion);
     }
 
+    // The Unicode record as the SDK fills it from the 8-bit one: zeros after every string.
+    PClassInfoW makeExpectedInfoW (const PClassInfo2& info2)
+    {
+        PClassInfoW result;
+        std::memset (static_cast<void*> (&result), 0, sizeof (result));
+
+        const auto copy16 = [] (char16* destination, const char8* source)
+        {
+            for (size_t i = 0; source[i] != 0; ++i)
+                destination[i] = static_cast<char16> (static_cast<unsigned char> (source[i]));
+        };
+
+        std::memcpy (result.cid, info2.cid, sizeof (TUID));
+        result.cardinality = info2.cardinality;
+        std::memcpy (result.category, info2.category, sizeof (result.category));
+        copy16 (result.name, info2.name);
+        result.classFlags = info2.classFlags;
+        std::memcpy (result.subCategories, info2.subCategories, sizeof (result.subCategories));
+        copy16 (result.vendor, info2.vendor);
+        copy16 (result.version, info2.version);
+        copy16 (result.sdkVersion, info2.sdkVersion);
+        return result;
+    }
+
     juce::String hexOf (const void* data, size_t size)
     {
         return juce::String::toHexString (data, (int) size, 1).toUpperCase();
@@ -114,7 +138,7 @@ void checkFactoryInfo (CheckContext& context)
         return context.expect (false, "no factory");
 
     PFactoryInfo actual;
-    std::memset (&actual, 0xee, sizeof (actual));
+    std::memset (static_cast<void*> (&actual), 0xee, sizeof (actual));  // no stale zeros to hide a short copy
     context.expect (factory->getFactoryInfo (&actual) == kResultOk, "getFactoryInfo failed");
 
     const PFactoryInfo expected (vendor, BRISVALE_EXPECTED_VENDOR_URL, BRISVALE_EXPECTED_VENDOR_EMAIL, factoryFlags);
@@ -165,8 +189,7 @@ void checkFactoryClasses (CheckContext& context)
 
         if (factory3 != nullptr)
         {
-            PClassInfoW expectedW;
-            expectedW.fromAscii (expected);
+            const auto expectedW = makeExpectedInfoW (expected);
 
             PClassInfoW infoW;
             context.expect (factory3->getClassInfoUnicode (i, &infoW) == kResultOk, what + ": getClassInfoUnicode failed");

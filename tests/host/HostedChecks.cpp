@@ -160,39 +160,47 @@ void checkHostBypass (CheckContext& context)
     if (bypass == nullptr)
         return;
 
-    constexpr int maximumBlock = 512;
-    instance->prepareToPlay (44100.0, maximumBlock);
-    bypass->setValueNotifyingHost (1.0f);
+    instance->prepareToPlay (44100.0, 512);
 
     juce::Random random (20240614);
     juce::MidiBuffer midi;
-    int blocks = 0, differing = 0;
-    juce::String firstDifference;
 
-    for (const int blockSize : { 512, 512, 256, 100, 512, 7, 512, 512, 333, 512 })
+    // Noise through the hosted instance; counts the output samples that differ from the input.
+    const auto run = [&] (std::initializer_list<int> blockSizes, juce::String& firstDifference)
     {
-        juce::AudioBuffer<float> input (2, blockSize);
-        fillWithNoise (input, random);
-        juce::AudioBuffer<float> buffer (input);
-        instance->processBlock (buffer, midi);
-        ++blocks;
+        int blocks = 0, differing = 0;
 
-        for (int channel = 0; channel < 2; ++channel)
+        for (const int blockSize : blockSizes)
         {
-            for (int i = 0; i < blockSize; ++i)
-            {
-                if (buffer.getSample (channel, i) != input.getSample (channel, i))
-                {
-                    if (differing++ == 0)
+            juce::AudioBuffer<float> input (2, blockSize);
+            fillWithNoise (input, random);
+            juce::AudioBuffer<float> buffer (input);
+            instance->processBlock (buffer, midi);
+            ++blocks;
+
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < blockSize; ++i)
+                    if (buffer.getSample (channel, i) != input.getSample (channel, i) && differing++ == 0)
                         firstDifference = "block " + juce::String (blocks) + ", channel " + juce::String (channel)
                                         + ", sample " + juce::String (i) + ": " + juce::String (buffer.getSample (channel, i))
                                         + " instead of " + juce::String (input.getSample (channel, i));
-                }
-            }
         }
-    }
 
+        return differing;
+    };
+
+    // First without bypass, so the comparison below means something: the plug-in must change the signal.
+    juce::String unused;
+    const int changedWithoutBypass = run ({ 512, 512, 512, 512, 512, 512, 512, 512 }, unused);
+    context.note (juce::String (changedWithoutBypass) + " of 8192 samples changed without bypass");
+    context.expect (changedWithoutBypass > 0, "the plug-in leaves the signal untouched even without bypass");
+
+    bypass->setValueNotifyingHost (1.0f);
+
+    juce::String firstDifference;
+    const int differing = run ({ 512, 512, 256, 100, 512, 7, 512, 512, 333, 512 }, firstDifference);
     context.expect (differing == 0, juce::String (differing) + " output samples differ from the input; first at " + firstDifference);
+
     instance->releaseResources();
 }
 

@@ -50,7 +50,16 @@ void checkStateRoundTrip (CheckContext& context)
     if (parameters.size() != ExpectedParameters::numHostVisible)
         return context.expect (false, "the plug-in shows " + juce::String (parameters.size()) + " parameters");
 
-    const auto set = [&] (int index, double value) { parameters[index]->setValueNotifyingHost ((float) value); };
+    // Recalling a slot changes the audio parameters inside the host's own parameter change, and
+    // the framework tells the host nothing of changes made there. The edit controller then holds
+    // stale values and drops a later edit to the value it believes is current, so every edit
+    // here goes through another value first; one that cannot turn a slot switch on.
+    const auto set = [&] (int index, double value)
+    {
+        auto& parameter = *parameters[index];
+        parameter.setValueNotifyingHost (value >= 0.5 ? 0.0f : (float) value + 0.25f);
+        parameter.setValueNotifyingHost ((float) value);
+    };
     const int firstSlot = ExpectedParameters::numAudio;
     const int bypass = ExpectedParameters::numOwn;
 

@@ -48,8 +48,21 @@ namespace
     }
 }
 
-int main()
+// Arguments: the wall-clock time in milliseconds at which to start, so that all
+// processes reach their start-ups together, and how many processors to construct.
+int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    return check();
+
+    const auto startAt = argc > 1 ? juce::String (argv[1]).getLargeIntValue() : 0;
+    const auto constructions = argc > 2 ? juce::jmax (1, juce::String (argv[2]).getIntValue()) : 1;
+
+    while (juce::Time::currentTimeMillis() < startAt)
+        juce::Thread::yield();
+
+    for (int i = 0; i < constructions; ++i)
+        if (check() != 0)
+            return 1;
+
+    return 0;
 }

@@ -314,6 +314,43 @@ TEST_F (SavedState, BlocksThatAreNotOursChangeNothing)
     EXPECT_EQ (after, std::vector<float> (before.begin(), before.end() - 1));
 }
 
+TEST_F (SavedState, TextThatIsNotWellFormedUtf8IsIgnored)
+{
+    AmbrelAudioProcessor processor;
+
+    // Malformed sequences once made the framework's string write past its memory.
+    const char* malformed[] = { "\xc0\x80", "\xc0", "\xff", "\xe2\x82", "\xed\xa0\x80", "\xf4\x90\x80\x80" };
+
+    for (const auto* bytes : malformed)
+    {
+        const juce::String before = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Delay Upper_Time=\"250.0\" note=\"";
+        juce::MemoryOutputStream text;
+        text << before;
+        text.write (bytes, std::strlen (bytes));
+        text << "\" sizechanger=\"0.0\"/>";
+
+        juce::MemoryOutputStream block;
+        block.write ("VC2!", 4);
+        block.writeInt ((int) text.getDataSize());
+        block.write (text.getData(), text.getDataSize());
+        block.writeByte (0);
+
+        const auto values = allValues (processor);
+        processor.setStateInformation (block.getData(), (int) block.getDataSize());
+        EXPECT_EQ (allValues (processor), values) << juce::String::toHexString (bytes, (int) std::strlen (bytes));
+    }
+
+    // Well-formed text beyond ASCII is fine.
+    const auto accented = blockOf (delayElement ("note=\"" + juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9 \xf0\x9f\x8e\xb5")) + "\" Upper_Time=\"250.0\""));
+    processor.setStateInformation (accented.getData(), (int) accented.getSize());
+    EXPECT_EQ (plainOf (processor, "Upper_Time"), 250.0f);
+
+    // The block a fuzzer found first.
+    const auto found = bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/malformed_utf8.bin"));
+    ASSERT_GT (found.getSize(), (size_t) 0);
+    processor.setStateInformation (found.getData(), (int) found.getSize());
+}
+
 TEST_F (SavedState, NonFiniteNumbersLeaveTheirParameterAlone)
 {
     AmbrelAudioProcessor processor;

@@ -2,13 +2,14 @@
 # Starts many processes at the same moment, all constructing a processor on one shared
 # Documents folder, round after round, and checks that each one loaded sound presets and
 # that the folder ends up whole.
-# Usage: race-preset-folder.sh <racer> <golden folder> [processes] [rounds]
+# Usage: race-preset-folder.sh <racer> <golden folder> [processes] [rounds] [constructions]
 set -u
 
 racer=$1
 golden=$2
 processes=${3:-8}
 rounds=${4:-25}
+constructions=${5:-10}
 
 home=$(mktemp -d /tmp/brisvale-race-XXXXXX)
 trap 'rm -rf "$home"' EXIT
@@ -35,10 +36,12 @@ while [ "$round" -le "$rounds" ]; do
         4) printf 'torn' > "$folder/factory_presets_2.kvndd"; : > "$folder/factory_presets_7.kvndd" ;;
     esac
 
+    # All processes start their constructions at the same moment, a little from now.
+    start=$(( $(date +%s%3N) + 300 ))
     pids=""
     i=0
     while [ "$i" -lt "$processes" ]; do
-        "$racer" &
+        "$racer" "$start" "$constructions" &
         pids="$pids $!"
         i=$((i + 1))
     done

@@ -7,6 +7,7 @@
 #include "support/ProcessorTestSupport.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -319,13 +320,17 @@ TEST_F (AudioChainTest, MainBypassOnOffOnResetsAgain)
 //==============================================================================
 TEST_F (AudioChainTest, RunsWithDenormalsFlushedAndRestoresTheMode)
 {
+   #if ! (defined (__x86_64__) || defined (__i386__))
+    GTEST_SKIP() << "reads the SSE control word";
+   #endif
+
     TestPlayHead playHead;
     processor.setPlayHead (&playHead);
     prepare (processor, 48000.0, 128);
 
     const auto before = TestPlayHead::readControlWord();
     const auto withoutFlush = before & ~flushToZeroAndDenormalsAreZero;
-    asm volatile ("ldmxcsr %0" : : "m" (withoutFlush));
+    TestPlayHead::writeControlWord (withoutFlush);
 
     runBlocks (processor, 1, 128, 0.5f);
     EXPECT_GT (playHead.queries, 0);
@@ -337,7 +342,7 @@ TEST_F (AudioChainTest, RunsWithDenormalsFlushedAndRestoresTheMode)
     runBlocks (processor, 2, 128, 0.5f);
     EXPECT_EQ (TestPlayHead::readControlWord(), withoutFlush);
 
-    asm volatile ("ldmxcsr %0" : : "m" (before));
+    TestPlayHead::writeControlWord (before);
     processor.setPlayHead (nullptr);
 }
 
@@ -501,6 +506,29 @@ TEST_F (AudioChainTest, WithoutInputChannelsTheChainRunsOnSilence)
     auto buffer = noise (2, 256, 0.5f, 9);
     process (processor, buffer);
     EXPECT_EQ (buffer.getMagnitude (0, 256), 0.0f);
+}
+
+TEST_F (AudioChainTest, ABypassedLineFreezesWhileTheOtherKeepsDelaying)
+{
+    prepare (processor, 48000.0, 256);
+    runBlocks (processor, 8, 256, 0.5f);
+
+    setSwitch (processor.upperIsBypassParam, true);
+    const auto upperState = processor.upperDelay;
+    const auto lowerWriteIndex = processor.lowerDelay.writeIndex;
+    const juce::AudioBuffer<float> upperMemory (processor.upperDelayBuffer);
+
+    runBlocks (processor, 10, 256, 0.5f);
+
+    EXPECT_EQ (std::memcmp (&processor.upperDelay, &upperState, sizeof (DelayLineState)), 0);
+    EXPECT_TRUE (buffersEqual (processor.upperDelayBuffer, upperMemory));
+    EXPECT_EQ (processor.lowerDelay.writeIndex, lowerWriteIndex + 10 * 256);
+
+    // The bypassed line's buffer leaves the delay stage as the input came.
+    auto line = processor.line (Line::upper);
+    const juce::AudioBuffer<float> input (line.lineBuffer);
+    DelayLine (line).process (256, processor.hostBpm, processor.delayBarTable);
+    EXPECT_TRUE (buffersEqual (line.lineBuffer, input));
 }
 
 TEST_F (AudioChainTest, EmptyBlocksPrepareAndLeaveTheGlidesAlone)
@@ -729,10 +757,23 @@ TEST_P (SteadyState, ProcessBlockAllocatesNothing)
 
     for (auto which : { Line::upper, Line::lower })
     {
-        if (! GetParam().everyStage)
-            isolateDelay (processor, which);
-
         auto line = processor.line (which);
+
+        if (GetParam().everyStage)
+        {
+            // Swept EQ, auto-pan and ambient reverb all running on both lines.
+            setPlain (line.freqEQShapeParam, which == Line::upper ? 1.0f : 3.0f);
+            setPlain (line.freqLevelParam, 4.0f);
+            setSwitch (line.panEQShapeParam, true);
+            setPlain (line.panLevelParam, 8.0f);
+            setPlain (line.ambientParam, 0.5f);
+            setPlain (line.typeParam, which == Line::upper ? 3.0f : 6.0f);
+        }
+        else
+        {
+            isolateDelay (processor, which);
+        }
+
         setSwitch (line.isBypassParam, false);
         setPlain (line.timeParam, 350.0f);
     }

@@ -257,6 +257,50 @@ namespace
                 EXPECT_EQ (one.getSample (channel, i), two.getSample (channel, i));
     }
 
+    TEST (BiquadLimiter, DividesByAnA0OtherThanOne)
+    {
+        BiquadLimiter filter ({ 2.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f });
+        juce::AudioBuffer<float> buffer (2, 3);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < 3; ++i)
+                buffer.setSample (channel, i, 1.0f + (float) i);
+
+        filter.process (buffer);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ (buffer.getSample (channel, i), 0.5f * (1.0f + (float) i));
+    }
+
+    TEST (BiquadLimiter, ChannelsKeepTheirOwnHistoryAndAMonoBlockFiltersOneChannel)
+    {
+        const auto target = EqCoefficients::filterSet (
+            EqCoefficients::doublePrecisionTarget (FilterTypeCode::lowPass, 500.0f, 3.0f, 48000.0));
+
+        BiquadLimiter stereo (target), mono (target);
+        juce::AudioBuffer<float> both (2, 128), left (1, 128);
+
+        for (int i = 0; i < 128; ++i)
+        {
+            both.setSample (0, i, i == 0 ? 1.0f : 0.0f);
+            both.setSample (1, i, 0.0f);
+            left.setSample (0, i, i == 0 ? 1.0f : 0.0f);
+        }
+
+        stereo.process (both);
+        mono.process (left);
+
+        for (int i = 0; i < 128; ++i)
+        {
+            EXPECT_EQ (both.getSample (0, i), left.getSample (0, i));
+            EXPECT_EQ (both.getSample (1, i), 0.0f);
+        }
+
+        for (size_t i = 4; i < 8; ++i)
+            EXPECT_EQ (mono.state[i], 0.0f);
+    }
+
     //==============================================================================
     // A settled filter against the textbook (RBJ) response that the framework computes.
     double measuredGain (BiquadLimiter& filter, double frequency, double rate)

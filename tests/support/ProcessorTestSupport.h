@@ -92,6 +92,15 @@ namespace ProcessorTestSupport
            #endif
         }
 
+        static void writeControlWord (unsigned int word) noexcept
+        {
+           #if defined (__x86_64__) || defined (__i386__)
+            asm volatile ("ldmxcsr %0" : : "m" (word));
+           #else
+            juce::ignoreUnused (word);
+           #endif
+        }
+
         juce::Optional<PositionInfo> answer;
         mutable int queries = 0;
         mutable unsigned int controlWordDuringQuery = 0;

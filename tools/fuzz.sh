@@ -1,0 +1,30 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang and AddressSanitizer in their own build folder
+# and runs each for a while on its seed corpus.
+# Usage: tools/fuzz.sh [seconds per target] [build folder]
+set -eu
+
+seconds=${1:-180}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${2:-"$root/build-fuzz"}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DBRISVALE_FUZZ=ON -DBRISVALE_BUILD_TESTS=OFF
+cmake --build "$build" --target brisvale_PresetFileFuzzer brisvale_StateBlockFuzzer
+
+run() {
+    fuzzer=$1
+    seeds=$2
+    work="$build/fuzz-corpus/$seeds"
+    mkdir -p "$work" "$build/fuzz-findings/$seeds"
+    echo "== $fuzzer, $seconds s"
+    # New inputs go to the work corpus; the seeds in the tree stay as they are.
+    ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/brisvale_$fuzzer" \
+        -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="$build/fuzz-findings/$seeds/" -print_final_stats=1 \
+        "$work" "$root/tests/fuzz/corpus/$seeds"
+}
+
+run PresetFileFuzzer preset_file
+run StateBlockFuzzer state_block
