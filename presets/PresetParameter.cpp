@@ -3,6 +3,8 @@
 #include "PresetValueOrder.h"
 #include "../processor/PluginProcessor.h"
 
+#include <type_traits>
+
 void PresetParameter::setPreset()
 {
     // May run on the audio thread (host automation of a slot switch): nothing here allocates.

@@ -13,6 +13,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DBRISVALE_FUZZ=ON -DBRISVALE_BUILD_TESTS=OFF
 cmake --build "$build" --target brisvale_PresetFileFuzzer brisvale_StateBlockFuzzer
 
+status=0
+
 run() {
     fuzzer=$1
     seeds=$2
@@ -23,8 +25,10 @@ run() {
     ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/brisvale_$fuzzer" \
         -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$build/fuzz-findings/$seeds/" -print_final_stats=1 \
-        "$work" "$root/tests/fuzz/corpus/$seeds"
+        "$work" "$root/tests/fuzz/corpus/$seeds" || status=1
 }
 
+# A finding in one target does not stop the other.
 run PresetFileFuzzer preset_file
 run StateBlockFuzzer state_block
+exit $status

@@ -167,8 +167,8 @@ TEST_F (PresetRecord, MakePresetReadsThePresetValueOrder)
     for (int i = 0; i < 41; ++i)
         values.add (0.01 * i);
 
-    values.set (4, 0.5);  // a switch position: non-zero is on
-    values.set (5, 0);
+    values.getReference (4) = 0.5;  // a switch position: non-zero is on
+    values.getReference (5) = 0;
 
     std::unique_ptr<PresetParameter> preset (processor.makePreset (values));
     EXPECT_EQ (preset->processor, &processor);
@@ -184,7 +184,7 @@ TEST_F (PresetRecord, MakePresetReadsThePresetValueOrder)
     EXPECT_TRUE (preset->isAutogain);
 
     // Values outside 0 to 1 are kept as they are.
-    values.set (0, 2.5);
+    values.getReference (0) = 2.5;
     preset.reset (processor.makePreset (values));
     EXPECT_EQ (preset->upperTime, 2.5f);
 

@@ -77,7 +77,8 @@ TEST_F (PresetStartup, FirstInstanceCreatesTheFolderTheFilesAndTheDirections)
 TEST_F (PresetStartup, MissingDirectionsAreWrittenAndFactoryFilesRewritten)
 {
     dir().createDirectory();
-    factory (5).replaceWithText ("edited by the user", false, false, nullptr);
+    // Longer than the factory text, so that only a truncating rewrite restores it.
+    factory (5).replaceWithText ("edited by the user" + juce::String::repeatedString (" ", 5000), false, false, nullptr);
 
     AmbrelAudioProcessor processor;
 

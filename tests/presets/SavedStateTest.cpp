@@ -291,6 +291,10 @@ TEST_F (SavedState, BlocksThatAreNotOursChangeNothing)
         { "negative length", withLength (good, -5) },
         { "empty text", emptyText },
         { "no element", blockOf ("just some words") },
+        { "half an element", blockOf ("<?xml version=\"1.0\"?> <Del") },
+        { "an end tag that does not match", blockOf ("<Delay sizechanger=\"0.0\"></delay>") },
+        { "an unquoted value", blockOf ("<Delay Upper_Time=250.0 sizechanger=\"0.0\"/>") },
+        { "a fuzzer's endless loop", bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/xml_loop.bin")) },
         { "a document type", blockOf ("<!DOCTYPE d [<!ENTITY a \"&a;&a;\">]><Delay Upper_Time=\"&a;\" sizechanger=\"0.0\"/>") },
         { "deep nesting", blockOf (juce::String::repeatedString ("<a>", 100000)) },
         { "many elements", blockOf ("<Delay sizechanger=\"0.0\">" + juce::String::repeatedString ("<a/>", 300) + "</Delay>") },
@@ -304,14 +308,6 @@ TEST_F (SavedState, BlocksThatAreNotOursChangeNothing)
     }
 
     processor.setStateInformation (nullptr, 100);
-
-    // The reader makes an element "Del" of this; it is not "Delay", so only the size can change.
-    const auto before = allValues (processor);
-    const auto half = blockOf ("<?xml version=\"1.0\"?> <Del");
-    processor.setStateInformation (half.getData(), (int) half.getSize());
-    auto after = allValues (processor);
-    after.pop_back();
-    EXPECT_EQ (after, std::vector<float> (before.begin(), before.end() - 1));
 }
 
 TEST_F (SavedState, TextThatIsNotWellFormedUtf8IsIgnored)
@@ -349,6 +345,26 @@ TEST_F (SavedState, TextThatIsNotWellFormedUtf8IsIgnored)
     const auto found = bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/malformed_utf8.bin"));
     ASSERT_GT (found.getSize(), (size_t) 0);
     processor.setStateInformation (found.getData(), (int) found.getSize());
+}
+
+TEST_F (SavedState, UnknownEntitiesAreNotOursAndKnownOnesAreFine)
+{
+    AmbrelAudioProcessor processor;
+
+    // The reader once looped without end on a block like this one, which a fuzzer found.
+    const auto found = bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/entity_nesting.bin"));
+    ASSERT_GT (found.getSize(), (size_t) 0);
+    const auto before = allValues (processor);
+    processor.setStateInformation (found.getData(), (int) found.getSize());
+    EXPECT_EQ (allValues (processor), before);
+
+    const auto unknown = blockOf (delayElement ("Upper_Time=\"250.0\" note=\"&nbsp;\" sizechanger=\"0.0\""));
+    processor.setStateInformation (unknown.getData(), (int) unknown.getSize());
+    EXPECT_EQ (allValues (processor), before);
+
+    const auto known = blockOf (delayElement ("note=\"&amp;&lt;&gt;&quot;&apos;&#65;&#x42;\" Upper_Time=\"250.0\""));
+    processor.setStateInformation (known.getData(), (int) known.getSize());
+    EXPECT_EQ (plainOf (processor, "Upper_Time"), 250.0f);
 }
 
 TEST_F (SavedState, NonFiniteNumbersLeaveTheirParameterAlone)

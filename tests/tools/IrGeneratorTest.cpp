@@ -2,6 +2,7 @@
 
 #include "tools/irgen/IrDesign.h"
 #include "tools/irgen/IrEncoder.h"
+#include "tools/irgen/IrStats.h"
 #include "tools/irgen/IrSynthesiser.h"
 
 #include <BinaryData.h>
@@ -47,32 +48,6 @@ namespace
         juce::AudioBuffer<float> buffer ((int) reader.numChannels, (int) reader.lengthInSamples);
         reader.read (&buffer, 0, buffer.getNumSamples(), 0, true, true);
         return buffer;
-    }
-
-    double energy (const juce::AudioBuffer<float>& b, int start, int end)
-    {
-        double sum = 0.0;
-
-        for (int ch = 0; ch < b.getNumChannels(); ++ch)
-            for (int n = start; n < end; ++n)
-                sum += (double) b.getSample (ch, n) * b.getSample (ch, n);
-
-        return sum;
-    }
-
-    double correlation (const juce::AudioBuffer<float>& b)
-    {
-        double lr = 0.0, ll = 0.0, rr = 0.0;
-
-        for (int n = 0; n < b.getNumSamples(); ++n)
-        {
-            const double l = b.getSample (0, n), r = b.getSample (1, n);
-            lr += l * r;
-            ll += l * l;
-            rr += r * r;
-        }
-
-        return lr / std::sqrt (ll * rr);
     }
 
     class EmbeddedResponse : public testing::TestWithParam<ExpectedResponse>
@@ -123,21 +98,19 @@ TEST_P (EmbeddedResponse, IsNormalisedWithHeadroomAndFreeOfDc)
 
 TEST_P (EmbeddedResponse, ChannelsAreDecorrelated)
 {
-    EXPECT_LT (correlation (samples), 0.6);
+    EXPECT_LT (irgen::IrStats::measure (samples, reader->sampleRate).correlation, 0.6);
 }
 
 TEST_P (EmbeddedResponse, DecaysAndEndsInSilence)
 {
     const auto n = samples.getNumSamples();
-    const auto tenth = n / 10;
-    const auto head = energy (samples, 0, tenth);
-    const auto tail = energy (samples, n - tenth, n);
+    const auto headToTailDb = irgen::IrStats::measure (samples, reader->sampleRate).headToTailDb;
 
     // 40 dB at least: the swell does the same backwards.
     if (GetParam().swell)
-        EXPECT_GT (tail, 1.0e4 * head);
+        EXPECT_LT (headToTailDb, -40.0);
     else
-        EXPECT_LT (tail, 1.0e-4 * head);
+        EXPECT_GT (headToTailDb, 40.0);
 
     // Both ends start and stop at zero, so neither the loader's trim nor the engine clicks.
     for (int ch = 0; ch < 2; ++ch)
