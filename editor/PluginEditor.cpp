@@ -80,6 +80,13 @@ EditorLayout AmbrelAudioProcessorEditor::layoutFor (int width, int height) const
     return EditorLayout::forSize (width, height, frame.getWidth(), frame.getHeight());
 }
 
+std::array<juce::Component*, 12> AmbrelAudioProcessorEditor::getChildSlots() const noexcept
+{
+    return { updateBanner.get(), makerCaption.get(), productCaption.get(), upperLine.get(), lowerLine.get(),
+             masterColumn.get(), presetPanel.get(), customPresetPanel.get(), valueLabel.get(), loadAlert.get(),
+             logoMenu.get(), windowSizeChanger.get() };
+}
+
 void AmbrelAudioProcessorEditor::paint (juce::Graphics& g)
 {
     const auto layout = layoutFor (getWidth(), getHeight());

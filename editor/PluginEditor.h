@@ -34,6 +34,9 @@ public:
     // The children's bounds and the painted figures at a given size.
     EditorLayout layoutFor (int width, int height) const noexcept;
 
+    // Every child slot in the order of the layout pass (EditorLayout's order), empty ones as nullptr.
+    std::array<juce::Component*, 12> getChildSlots() const noexcept;
+
     // The custom preset panel with its save and load buttons.
     std::unique_ptr<juce::Component> customPresetPanel;
     // The quick preset panel with the nine slot buttons.

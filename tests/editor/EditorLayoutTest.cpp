@@ -3,16 +3,15 @@
 
 #include "EditorTestSupport.h"
 
-#include "editor/DelayText.h"
-#include "editor/KelvaneText.h"
-#include "editor/WindowSizeChangerComponent.h"
 #include "support/PaintRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 using namespace EditorTestSupport;
@@ -74,24 +73,32 @@ namespace
     };
 
     // Every child slot of the editor with the table's rectangle, in the order of the layout pass.
-    std::vector<Slot> slotsOf (AmbrelAudioProcessorEditor& editor, const LayoutCase& c)
+    std::vector<Slot> slotsOf (const AmbrelAudioProcessorEditor& editor, const LayoutCase& c)
     {
         const auto layout = editor.layoutFor (c.width, c.height);
+        const auto children = editor.getChildSlots();
 
-        return {
-            { "updateBanner", editor.updateBanner.get(), layout.updateBanner, c.updateBanner },
-            { "makerCaption", editor.makerCaption.get(), layout.makerCaption, c.makerCaption },
-            { "productCaption", editor.productCaption.get(), layout.productCaption, c.productCaption },
-            { "upperLine", editor.upperLine.get(), layout.upperLine, c.upperLine },
-            { "lowerLine", editor.lowerLine.get(), layout.lowerLine, c.lowerLine },
-            { "masterColumn", editor.masterColumn.get(), layout.masterColumn, c.masterColumn },
-            { "presetPanel", editor.presetPanel.get(), layout.presetPanel, c.presetPanel },
-            { "customPresetPanel", editor.customPresetPanel.get(), layout.customPresetPanel, c.customPresetPanel },
-            { "valueLabel", editor.valueLabel.get(), layout.valueLabel, c.valueLabel },
-            { "loadAlert", editor.loadAlert.get(), layout.loadAlert, c.loadAlert },
-            { "logoMenu", editor.logoMenu.get(), layout.logoMenu, c.logoMenu },
-            { "windowSizeChanger", editor.windowSizeChanger.get(), layout.windowSizeChanger, c.windowSizeChanger },
-        };
+        const std::array<std::tuple<const char*, Box, Box>, 12> table { {
+            { "updateBanner", layout.updateBanner, c.updateBanner },
+            { "makerCaption", layout.makerCaption, c.makerCaption },
+            { "productCaption", layout.productCaption, c.productCaption },
+            { "upperLine", layout.upperLine, c.upperLine },
+            { "lowerLine", layout.lowerLine, c.lowerLine },
+            { "masterColumn", layout.masterColumn, c.masterColumn },
+            { "presetPanel", layout.presetPanel, c.presetPanel },
+            { "customPresetPanel", layout.customPresetPanel, c.customPresetPanel },
+            { "valueLabel", layout.valueLabel, c.valueLabel },
+            { "loadAlert", layout.loadAlert, c.loadAlert },
+            { "logoMenu", layout.logoMenu, c.logoMenu },
+            { "windowSizeChanger", layout.windowSizeChanger, c.windowSizeChanger },
+        } };
+
+        std::vector<Slot> slots;
+
+        for (size_t i = 0; i < table.size(); ++i)
+            slots.push_back ({ std::get<0> (table[i]), children[i], std::get<1> (table[i]), std::get<2> (table[i]) });
+
+        return slots;
     }
 
     class EditorLayoutTest : public testing::TestWithParam<LayoutCase>
@@ -149,14 +156,15 @@ TEST_P (EditorLayoutTest, OpensAtTheStoredSizeWithEveryChildInPlace)
         {
             EXPECT_EQ (slot.child->getBounds(), slot.expected) << slot.name;
             EXPECT_EQ (slot.child->getParentComponent(), editor.get()) << slot.name;
-            EXPECT_TRUE (slot.child->isVisible() || slot.child == editor->loadAlert.get()) << slot.name;
+            EXPECT_TRUE (slot.child->isVisible() || juce::String (slot.name) == "loadAlert") << slot.name;
         }
     }
 
     // The shell's own children exist from the start.
-    EXPECT_NE (editor->productCaption, nullptr);
-    EXPECT_NE (editor->makerCaption, nullptr);
-    EXPECT_NE (editor->windowSizeChanger, nullptr);
+    const auto slots = editor->getChildSlots();
+    EXPECT_NE (slots[1], nullptr) << "makerCaption";
+    EXPECT_NE (slots[2], nullptr) << "productCaption";
+    EXPECT_NE (slots[11], nullptr) << "windowSizeChanger";
 }
 
 TEST_P (EditorLayoutTest, ScrewsAndDividersHaveTheirFigures)
@@ -234,11 +242,15 @@ TEST (EditorShell, StacksItsChildrenInConstructionOrder)
     auto editor = openEditor (processor);
     ASSERT_NE (editor, nullptr);
 
-    const std::vector<juce::Component*> order { editor->valueLabel.get(), editor->upperLine.get(), editor->lowerLine.get(),
-                                                editor->masterColumn.get(), editor->productCaption.get(),
-                                                editor->makerCaption.get(), editor->presetPanel.get(),
-                                                editor->customPresetPanel.get(), editor->windowSizeChanger.get(),
-                                                editor->updateBanner.get(), editor->loadAlert.get(), editor->logoMenu.get() };
+    // Positions in the layout order of getChildSlots().
+    enum { updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel,
+           customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger };
+
+    const auto slots = editor->getChildSlots();
+    const std::vector<juce::Component*> order { slots[valueLabel], slots[upperLine], slots[lowerLine], slots[masterColumn],
+                                                slots[productCaption], slots[makerCaption], slots[presetPanel],
+                                                slots[customPresetPanel], slots[windowSizeChanger], slots[updateBanner],
+                                                slots[loadAlert], slots[logoMenu] };
     std::vector<juce::Component*> expected, actual;
 
     for (auto* child : order)
