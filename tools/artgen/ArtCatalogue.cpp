@@ -38,8 +38,6 @@ namespace artgen
 
     const std::vector<Artwork>& catalogue()
     {
-        // The LEVEL / RATE blocks seat their knob 2.5 % of the dial above its centre, the time
-        // section 1 % right of it.
         static const std::vector<Artwork> pictures {
             // Editor shell
             { "background.png", 1208, 535, paintBackground, nullptr, true },
@@ -76,12 +74,14 @@ namespace artgen
             raster ("knob_46.png", 46, 46, paintKnobFace),
             raster ("knob_44.png", 44, 44, paintKnobFace),
             raster ("knob_80.png", 80, 80, paintKnobFace),
-            raster ("dial_120.png", 120, 120, dial ({ 11, 5, false, 0.055f })),
-            raster ("dial_ring_80.png", 80, 80, dial ({ 21, 10, false, 0.05f, 0.5055f, 0.475f })),
-            raster ("dial_ambient_80.png", 80, 80, dial ({ 11, 5, false, 0.06f })),
-            raster ("dial_type_80.png", 80, 80, dial ({ 8, 0, true, 0.06f })),
+            // The LEVEL / RATE blocks seat their knob 2.5 % of the dial above its centre, the time
+            // section 1 % right of it; the dials centre their marks and shadows on the knob.
+            raster ("dial_120.png", 120, 120, dial ({ 11, 5, 0.055f })),
+            raster ("dial_ring_80.png", 80, 80, dial ({ 21, 10, 0.05f, 0.5055f, 0.475f })),
+            raster ("dial_ambient_80.png", 80, 80, dial ({ 11, 5, 0.06f })),
+            raster ("dial_type_80.png", 80, 80, dial ({ 8, 1, 0.045f })),
             raster ("dial_freq_80.png", 80, 80, paintFreqDial),
-            raster ("dial_time_140.png", 140, 140, dial ({ 16, 0, false, 0.05f, 0.51f, 0.5f })),
+            raster ("dial_time_140.png", 140, 140, dial ({ 16, 0, 0.05f, 0.51f, 0.5f })),
 
             // Delay time section
             raster ("time_frame.png", 73, 39, paintReadoutFrame),

@@ -96,9 +96,9 @@ namespace artgen
         const auto from = draw::polar (c, w * 0.1f, 0.0f);
         const auto to = draw::polar (c, w * 0.425f, 0.0f);
         g.setColour (Colours::black.withAlpha (0.5f));
-        draw::line (g, from, to, w * 0.07f);
+        draw::line (g, from, to, w * 0.078f);
         g.setColour (palette::pointer);
-        draw::line (g, from, to, w * 0.042f);
+        draw::line (g, from, to, w * 0.048f);
     }
 
     void paintDial (juce::Graphics& g, float w, float h, const DialStyle& style)
@@ -116,15 +116,9 @@ namespace artgen
             const auto angle = -0.5f * knobSweep + knobSweep * (float) i / (float) steps;
             const auto major = i == 0 || i == steps || (style.majorEvery > 0 && i % style.majorEvery == 0);
 
-            if (style.dots)
-            {
-                g.fillPath (draw::circle (draw::polar (c, w * 0.355f, angle), w * 0.026f));
-                continue;
-            }
-
             const auto length = w * (major ? style.minorLength * 1.6f : style.minorLength);
             draw::line (g, draw::polar (c, inner, angle), draw::polar (c, inner + length, angle),
-                        w * (major ? 0.022f : 0.015f));
+                        w * (major ? 0.022f : 0.018f));
         }
     }
 

@@ -55,6 +55,13 @@ namespace artgen
             draw::bevel (g, outer, shadowSize * 0.4f, 0.5f, 0.5f, true);
         }
 
+        // Light from a lit lens falling on the panel around its bezel.
+        void paintHalo (juce::Graphics& g, const Path& bezel, Colour light, bool lit, float radius)
+        {
+            if (lit)
+                draw::dropShadow (g, bezel, light.withAlpha (0.35f), radius);
+        }
+
         // The dark ring between a bezel and the lens it holds.
         void paintSeat (juce::Graphics& g, const Path& seat)
         {
@@ -66,7 +73,9 @@ namespace artgen
     void paintPillLamp (juce::Graphics& g, float w, float h, Colour light, bool lit)
     {
         const auto area = Rectangle<float> (w, h).reduced (w * 0.1f, h * 0.15f);
-        paintBezel (g, draw::roundedRect (area, area.getHeight() * 0.3f), h * 0.05f);
+        const auto bezel = draw::roundedRect (area, area.getHeight() * 0.3f);
+        paintHalo (g, bezel, light, lit, h * 0.08f);
+        paintBezel (g, bezel, h * 0.05f);
         const auto seatArea = area.reduced (h * 0.07f);
         paintSeat (g, draw::roundedRect (seatArea, seatArea.getHeight() * 0.25f));
         const auto lensArea = seatArea.reduced (h * 0.03f);
@@ -76,6 +85,7 @@ namespace artgen
     void paintRoundLamp (juce::Graphics& g, float w, float h, Colour light, bool lit)
     {
         const auto c = Point<float> (w * 0.5f, h * 0.5f);
+        paintHalo (g, draw::circle (c, w * 0.36f), light, lit, w * 0.08f);
         paintBezel (g, draw::circle (c, w * 0.36f), w * 0.06f);
         paintSeat (g, draw::circle (c, w * 0.28f));
         paintLens (g, draw::circle (c, w * 0.25f), light, lit, w * 0.1f);
@@ -98,7 +108,9 @@ namespace artgen
     void paintLensButton (juce::Graphics& g, float w, float h, Colour light, bool lit)
     {
         const auto area = Rectangle<float> (w, h).reduced (w * 0.075f, h * 0.11f);
-        paintBezel (g, draw::roundedRect (area, h * 0.13f), h * 0.05f);
+        const auto bezel = draw::roundedRect (area, h * 0.13f);
+        paintHalo (g, bezel, light, lit, h * 0.08f);
+        paintBezel (g, bezel, h * 0.05f);
         const auto seatArea = area.reduced (h * 0.065f);
         paintSeat (g, draw::roundedRect (seatArea, h * 0.09f));
         paintLens (g, draw::roundedRect (seatArea.reduced (h * 0.025f), h * 0.07f), light, lit, h * 0.09f);

@@ -47,10 +47,13 @@ namespace artgen
         const auto side = juce::jmin (w, h);
         const auto toPicture = juce::AffineTransform::scale (side).translated ((w - side) * 0.5f, (h - side) * 0.5f);
 
+        // The about box shows the logo at a quarter of its pixel size or less: edges softened over a
+        // few pixels keep it from stepping when the editor scales it down.
         for (auto& layer : makerMark())
         {
-            g.setColour (palette::logoGrey.withMultipliedAlpha (layer.opacity));
-            g.fillPath (layer.shape, toPicture);
+            auto shape = layer.shape;
+            shape.applyTransform (toPicture);
+            draw::dropShadow (g, shape, palette::logoGrey.withMultipliedAlpha (layer.opacity), side * 0.006f);
         }
     }
 }

@@ -21,7 +21,6 @@ namespace artgen
     {
         int ticks;                  // marks over the sweep, both ends included
         int majorEvery;             // every n-th mark is long (0: none but the ends)
-        bool dots;                  // round marks instead of lines
         float minorLength;          // of the dial's width
         float centreX = 0.5f;       // where the knob sits, as fractions of the dial
         float centreY = 0.5f;

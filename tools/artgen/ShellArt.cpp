@@ -101,9 +101,9 @@ namespace artgen
             const auto v = (y - facePlate.getY()) / facePlate.getHeight();
             const auto dx = (u - 0.22f) / 0.45f;
             const auto dy = v / 0.8f;
-            const auto sheen = 5.0f * std::exp (-(dx * dx + dy * dy));
+            const auto sheen = 6.0f * std::exp (-(dx * dx + dy * dy));
             return draw::mixLevels (palette::plateLit, palette::plateShaded, juce::jlimit (0.0f, 1.0f, 0.45f * u + 0.55f * v),
-                                    sheen + 2.2f * draw::brushGrain (x, y, scale, 5));
+                                    sheen + 2.8f * draw::brushGrain (x, y, scale, 5));
         });
         g.restoreState();
         draw::bevel (g, plate, 1.6f, 0.2f, 0.65f, true);
