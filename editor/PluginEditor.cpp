@@ -4,6 +4,7 @@
 #include "EditorPictures.h"
 #include "KelvaneText.h"
 #include "WindowSizeChangerComponent.h"
+#include "controls/DelayBlockWrapper.h"
 
 #include "../processor/PluginProcessor.h"
 
@@ -43,7 +44,11 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     for (auto& screw : screwImage)
         screw = EditorPictures::decode (BinaryData::screw_png, BinaryData::screw_pngSize);
 
-    // The panel of line 1, then the panel of line 2, each added at once.
+    upperLine = std::make_unique<DelayBlockWrapper> (this, true);
+    addAndMakeVisible (*upperLine);
+
+    lowerLine = std::make_unique<DelayBlockWrapper> (this, false);
+    addAndMakeVisible (*lowerLine);
 
     // The master column, added at once.
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AmbrelAudioProcessor;
+class DelayBlockWrapper;
 class DelayText;
 class KelvaneText;
 class WindowSizeChangerComponent;
@@ -48,9 +49,9 @@ public:
     // Main bypass, main dry/wet fader and auto gain.
     std::unique_ptr<juce::Component> masterColumn;
     // The panel of delay line 1.
-    std::unique_ptr<juce::Component> upperLine;
+    std::unique_ptr<DelayBlockWrapper> upperLine;
     // The panel of delay line 2.
-    std::unique_ptr<juce::Component> lowerLine;
+    std::unique_ptr<DelayBlockWrapper> lowerLine;
     // The size switch.
     std::unique_ptr<WindowSizeChangerComponent> windowSizeChanger;
     // The update banner, which owns the update check's thread.

@@ -1,0 +1,131 @@
+// The two line panels at the editor's three sizes: where the sections and blocks go, and that
+// nothing of a panel lies outside it.
+
+#include "editor/EditorTestSupport.h"
+#include "editor/controls/PanelTestSupport.h"
+
+#include "editor/controls/DelayBlockWrapper.h"
+#include "editor/controls/DividedScrollKnobComponent.h"
+#include "editor/controls/FreqRangeChangerButtonComponent.h"
+#include "editor/controls/PointFrameComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+
+using namespace EditorTestSupport;
+using namespace PanelTestSupport;
+
+namespace
+{
+    using Box = juce::Rectangle<int>;
+
+    struct PanelCase
+    {
+        const char* name;
+        float storedSize;
+        Box panel;
+
+        // Time, feedback, EQ, main pan, auto-pan, reverb, chain.
+        std::array<Box, 7> sections;
+    };
+
+    void PrintTo (const PanelCase& c, std::ostream* stream) { *stream << c.name; }
+
+    const PanelCase panelCases[] {
+        { "normal", 1.0f, { 0, 0, 966, 187 },
+          { { { 18, 18, 176, 149 }, { 196, 17, 96, 149 }, { 317, 18, 164, 149 }, { 490, 37, 121, 121 },
+              { 626, 18, 144, 149 }, { 770, 18, 96, 149 }, { 866, 18, 96, 149 } } } },
+        { "150 %", 2.0f, { 0, 0, 1449, 280 },
+          { { { 28, 28, 265, 224 }, { 294, 26, 144, 224 }, { 476, 28, 246, 224 }, { 735, 56, 182, 182 },
+              { 938, 28, 217, 224 }, { 1153, 28, 144, 224 }, { 1297, 28, 144, 224 } } } },
+        { "70 %", 0.0f, { 0, 0, 676, 130 },
+          { { { 13, 13, 123, 104 }, { 136, 12, 67, 104 }, { 221, 13, 114, 104 }, { 341, 26, 84, 84 },
+              { 435, 13, 101, 104 }, { 535, 13, 67, 104 }, { 602, 13, 67, 104 } } } },
+    };
+
+    class LinePanelLayoutTest : public testing::TestWithParam<PanelCase>
+    {
+    protected:
+        void SetUp() override
+        {
+            storeSize (processor, GetParam().storedSize);
+            editor = openEditor (processor);
+            ASSERT_NE (editor, nullptr);
+            ASSERT_NE (editor->upperLine, nullptr);
+            ASSERT_NE (editor->lowerLine, nullptr);
+        }
+
+        std::array<DelayBlockWrapper*, 2> panels() const { return { editor->upperLine.get(), editor->lowerLine.get() }; }
+
+        AmbrelAudioProcessor processor;
+        std::unique_ptr<AmbrelAudioProcessorEditor> editor;
+    };
+}
+
+TEST_P (LinePanelLayoutTest, SectionsLieWhereTheTableSays)
+{
+    const auto& c = GetParam();
+
+    for (auto* panel : panels())
+    {
+        const auto name = juce::String (panel == editor->upperLine.get() ? "line 1" : "line 2");
+        EXPECT_EQ (panel->getLocalBounds(), c.panel) << name;
+        ASSERT_EQ (panel->getNumChildComponents(), 7) << name;
+
+        for (int i = 0; i < 7; ++i)
+        {
+            auto* section = panel->getChildComponent (i);
+            EXPECT_EQ (section->getBounds(), c.sections[(size_t) i]) << name << ", section " << i;
+            EXPECT_TRUE (section->isVisible()) << name << ", section " << i;
+        }
+    }
+}
+
+// Overlapping children are allowed; sticking out of the panel is not.
+TEST_P (LinePanelLayoutTest, EveryChildStaysInsideItsPanel)
+{
+    for (auto* panel : panels())
+    {
+        const auto area = panel->getLocalBounds();
+
+        for (auto* child : findAll<juce::Component> (*panel))
+            EXPECT_TRUE (area.contains (boundsIn (*panel, *child)))
+                << GetParam().name << ": a " << typeid (*child).name() << " lies at " << boundsIn (*panel, *child).toString()
+                << " in a panel of " << area.toString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (ThreeSizes, LinePanelLayoutTest, testing::ValuesIn (panelCases));
+
+// The worked figures at the normal size, for both panels.
+TEST (LinePanelFigures, FeedbackAndFreqBlocksAtTheNormalSize)
+{
+    AmbrelAudioProcessor processor;
+    auto editor = openEditor (processor);
+    ASSERT_NE (editor, nullptr);
+
+    for (auto* panel : { editor->upperLine.get(), editor->lowerLine.get() })
+    {
+        auto* feedback = panel->getChildComponent (1);
+        ASSERT_EQ (feedback->getNumChildComponents(), 2);
+        EXPECT_EQ (feedback->getChildComponent (0)->getBounds(), Box (0, -3, 96, 104));
+        EXPECT_EQ (feedback->getChildComponent (1)->getBounds(), Box (0, 104, 96, 44));
+
+        auto* eq = panel->getChildComponent (2);
+        EXPECT_EQ (eq->getLocalBounds(), Box (0, 0, 164, 149));
+
+        auto* freqBlock = findFirst<FreqRangeChangerButtonComponent> (*eq);
+        ASSERT_NE (freqBlock, nullptr);
+        EXPECT_EQ (freqBlock->getBounds(), Box (0, 74, 82, 74));
+
+        auto* display = findFirst<PointFrameComponent> (*freqBlock);
+        ASSERT_NE (display, nullptr);
+        EXPECT_EQ (display->getBounds(), Box (11, 14, 59, 59));
+
+        auto* knob = findFirst<DividedScrollKnobComponent> (*display);
+        ASSERT_NE (knob, nullptr);
+        EXPECT_EQ (knob->getBounds(), Box (10, 10, 38, 38));
+    }
+}
