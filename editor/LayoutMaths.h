@@ -2,33 +2,45 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The editor's layout is a table of fractions of each container's width and height. Every
-// product is truncated toward zero to whole pixels; some are formed in double precision and
-// some in single, and the two differ by a pixel often enough to matter (535 × 0.7 is 374.5 as
-// a float but 374.49999… as a double). Each `resized` names its precision through these.
+// Every container of the editor places its children at fixed fractions of its own width and
+// height. Each figure is a product formed either in double or in single precision and then
+// truncated toward zero to whole pixels; which of the two decides single pixels at 70 % and
+// 150 %, so a layout names the form of every figure with one of these.
 namespace LayoutMaths
 {
-    // fraction × length in double precision, truncated toward zero.
-    constexpr int truncD (double fraction, int length) noexcept
+    // fraction × length in double precision, truncated.
+    constexpr int byDouble (double fraction, int length) noexcept
     {
-        return static_cast<int> (fraction * static_cast<double> (length));
+        return (int) (fraction * (double) length);
     }
 
-    // fraction × length in single precision, truncated toward zero.
-    constexpr int truncS (float fraction, int length) noexcept
+    // fraction × length in single precision, truncated.
+    constexpr int bySingle (float fraction, int length) noexcept
     {
-        return static_cast<int> (fraction * static_cast<float> (length));
+        return (int) (fraction * (float) length);
     }
 
-    // A double-precision value narrowed to single precision before it is truncated.
-    constexpr int truncNarrowed (double value) noexcept
+    // fraction × length in double precision, rounded to single precision and not truncated.
+    constexpr float doubleAsSingle (double fraction, int length) noexcept
     {
-        return static_cast<int> (static_cast<float> (value));
+        return (float) (fraction * (double) length);
     }
 
-    // Bounds of a child that spans its parent's width at a given top and height.
-    inline juce::Rectangle<int> fullWidthRow (int parentWidth, int top, int height) noexcept
+    // fraction × length in single precision, not truncated.
+    constexpr float inSingle (float fraction, int length) noexcept
     {
-        return { 0, top, parentWidth, height };
+        return fraction * (float) length;
+    }
+
+    // A rectangle whose four figures are all double-precision products of the container's size.
+    inline juce::Rectangle<int> boxByDouble (double x, double y, double w, double h, int width, int height) noexcept
+    {
+        return { byDouble (x, width), byDouble (y, height), byDouble (w, width), byDouble (h, height) };
+    }
+
+    // A rectangle whose four figures are all single-precision products of the container's size.
+    inline juce::Rectangle<int> boxBySingle (float x, float y, float w, float h, int width, int height) noexcept
+    {
+        return { bySingle (x, width), bySingle (y, height), bySingle (w, width), bySingle (h, height) };
     }
 }

@@ -2,14 +2,14 @@
 
 #include "../../processor/PluginProcessor.h"
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "LampToggle.h"
 
 #include <BinaryData.h>
 
 AutoGainButton::AutoGainButton (AmbrelAudioProcessor* processorToUse)
-    : onImage (ControlPicture::decode (BinaryData::lamp_big_on_png, BinaryData::lamp_big_on_pngSize)),
-      offImage (ControlPicture::decode (BinaryData::lamp_big_off_png, BinaryData::lamp_big_off_pngSize)),
+    : onImage (EditorPictures::decode (BinaryData::lamp_big_on_png, BinaryData::lamp_big_on_pngSize)),
+      offImage (EditorPictures::decode (BinaryData::lamp_big_off_png, BinaryData::lamp_big_off_pngSize)),
       captionLabel (std::make_unique<juce::Label>()),
       processor (processorToUse)
 {

@@ -29,10 +29,10 @@ void BigControlWrapper::resized()
 {
     const auto width = getWidth();
     const auto height = getHeight();
-    const auto row = LayoutMaths::truncS (0.2f, height);
+    const auto row = LayoutMaths::bySingle (0.2f, height);
 
     // The auto-gain lamp reaches 0.02 × H below the column; the excess is clipped.
-    bypassButton->setBounds (LayoutMaths::fullWidthRow (width, 0, row));
-    dryWet->setBounds (LayoutMaths::fullWidthRow (width, row, LayoutMaths::truncS (0.6f, height)));
-    autogainButton->setBounds (LayoutMaths::fullWidthRow (width, LayoutMaths::truncS (0.82f, height), row));
+    bypassButton->setBounds (juce::Rectangle<int> (0, 0, width, row));
+    dryWet->setBounds (juce::Rectangle<int> (0, row, width, LayoutMaths::bySingle (0.6f, height)));
+    autogainButton->setBounds (juce::Rectangle<int> (0, LayoutMaths::bySingle (0.82f, height), width, row));
 }

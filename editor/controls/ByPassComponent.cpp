@@ -2,15 +2,15 @@
 
 #include "../../processor/PluginProcessor.h"
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "LampToggle.h"
 
 #include <BinaryData.h>
 
 ByPassComponent::ByPassComponent (AmbrelAudioProcessor* processorToUse, bool isUpper)
     : upper (isUpper),
-      onImage (ControlPicture::decode (BinaryData::lamp_green_on_png, BinaryData::lamp_green_on_pngSize)),
-      offImage (ControlPicture::decode (BinaryData::lamp_green_off_png, BinaryData::lamp_green_off_pngSize)),
+      onImage (EditorPictures::decode (BinaryData::lamp_green_on_png, BinaryData::lamp_green_on_pngSize)),
+      offImage (EditorPictures::decode (BinaryData::lamp_green_off_png, BinaryData::lamp_green_off_pngSize)),
       captionLabel (std::make_unique<juce::Label>()),
       processor (processorToUse)
 {

@@ -1,7 +1,7 @@
 #include "DividedScrollKnobComponent.h"
 
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "KnobFace.h"
 
 #include <cmath>
@@ -71,7 +71,7 @@ void DividedScrollKnobComponent::mouseUp (const juce::MouseEvent&)
 
 void DividedScrollKnobComponent::paint (juce::Graphics& g)
 {
-    ControlPicture::drawFilling (g, *knobImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, knobImage, getLocalBounds().toFloat());
 }
 
 void DividedScrollKnobComponent::resized()

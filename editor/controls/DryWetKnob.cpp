@@ -2,14 +2,14 @@
 
 #include "../../processor/PluginProcessor.h"
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "DryWetWrapper.h"
 #include "FaderCap.h"
 
 #include <BinaryData.h>
 
 DryWetKnob::DryWetKnob (AmbrelAudioProcessor* processorToUse, DryWetWrapper* owningTrack)
-    : capImage (ControlPicture::decode (BinaryData::main_fader_cap_png, BinaryData::main_fader_cap_pngSize)),
+    : capImage (EditorPictures::decode (BinaryData::main_fader_cap_png, BinaryData::main_fader_cap_pngSize)),
       processor (processorToUse),
       track (owningTrack)
 {
@@ -41,7 +41,7 @@ void DryWetKnob::paint (juce::Graphics& g)
     // 61 : 47, the cap picture's aspect.
     const auto h = 0.8f * (float) getHeight();
     const auto w = 1.2978723f * h;
-    ControlPicture::drawFilling (g, *capImage, { ((float) getWidth() - w) * 0.5f, 0.2f * (float) getHeight(), w, h });
+    EditorPictures::drawFilling (g, capImage.get(), { ((float) getWidth() - w) * 0.5f, 0.2f * (float) getHeight(), w, h });
 }
 
 void DryWetKnob::resized()

@@ -3,7 +3,7 @@
 #include "../../processor/PluginProcessor.h"
 #include "../LayoutMaths.h"
 #include "../SpecialFont.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "DryWetKnob.h"
 #include "FaderCap.h"
 
@@ -13,7 +13,7 @@ DryWetWrapper::DryWetWrapper (AmbrelAudioProcessor* processorToUse)
     : processor (processorToUse)
 {
     captionLabel = std::make_unique<juce::Label>();
-    trackImage = ControlPicture::decode (BinaryData::main_fader_track_png, BinaryData::main_fader_track_pngSize);
+    trackImage = EditorPictures::decode (BinaryData::main_fader_track_png, BinaryData::main_fader_track_pngSize);
 
     knob = std::make_unique<DryWetKnob> (processor, this);
     addAndMakeVisible (*knob);
@@ -32,7 +32,7 @@ void DryWetWrapper::paint (juce::Graphics& g)
     // 62 : 239, the track picture's aspect, over the full height.
     const auto h = (float) getHeight();
     const auto w = 0.259414226f * h;
-    ControlPicture::drawFilling (g, *trackImage, { ((float) getWidth() - w) * 0.5f, 0.0f, w, h });
+    EditorPictures::drawFilling (g, trackImage.get(), { ((float) getWidth() - w) * 0.5f, 0.0f, w, h });
 }
 
 void DryWetWrapper::resized()
@@ -47,5 +47,5 @@ void DryWetWrapper::resized()
     captionLabel->setTransform (juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi,
                                                                  0.5f * (float) width, 0.5f * (float) height));
     captionLabel->setFont (juce::Font (SpecialFont::getFont()).withHeight (0.07f * (float) height));
-    captionLabel->setBounds (LayoutMaths::fullWidthRow (width, LayoutMaths::truncD (0.16, height), LayoutMaths::truncS (0.2f, height)));
+    captionLabel->setBounds (juce::Rectangle<int> (0, LayoutMaths::byDouble (0.16, height), width, LayoutMaths::bySingle (0.2f, height)));
 }

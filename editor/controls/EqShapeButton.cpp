@@ -1,16 +1,16 @@
 #include "EqShapeButton.h"
 
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "CycleStep.h"
 
 #include <BinaryData.h>
 
 EqShapeButton::EqShapeButton (juce::AudioParameterFloat* parameterToDrive)
-    : eqOffImage (ControlPicture::decode (BinaryData::eq_off_png, BinaryData::eq_off_pngSize)),
-      lowPassImage (ControlPicture::decode (BinaryData::eq_lowpass_png, BinaryData::eq_lowpass_pngSize)),
-      peakImage (ControlPicture::decode (BinaryData::eq_peak_png, BinaryData::eq_peak_pngSize)),
-      highPassImage (ControlPicture::decode (BinaryData::eq_highpass_png, BinaryData::eq_highpass_pngSize)),
+    : eqOffImage (EditorPictures::decode (BinaryData::eq_off_png, BinaryData::eq_off_pngSize)),
+      lowPassImage (EditorPictures::decode (BinaryData::eq_lowpass_png, BinaryData::eq_lowpass_pngSize)),
+      peakImage (EditorPictures::decode (BinaryData::eq_peak_png, BinaryData::eq_peak_pngSize)),
+      highPassImage (EditorPictures::decode (BinaryData::eq_highpass_png, BinaryData::eq_highpass_pngSize)),
       parameter (parameterToDrive)
 {
     BoundControl::listen (*parameter, *this);
@@ -37,7 +37,7 @@ void EqShapeButton::paint (juce::Graphics& g)
 {
     const juce::Drawable* pictures[] { eqOffImage.get(), lowPassImage.get(), peakImage.get() };
     const auto current = state();
-    ControlPicture::drawFilling (g, current >= 0 && current <= 2 ? *pictures[current] : *highPassImage,
+    EditorPictures::drawFilling (g, current >= 0 && current <= 2 ? pictures[current] : highPassImage.get(),
                                  getLocalBounds().toFloat());
 }
 

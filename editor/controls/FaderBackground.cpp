@@ -1,7 +1,7 @@
 #include "FaderBackground.h"
 
 #include "../../processor/PluginProcessor.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "FaderCap.h"
 #include "FaderComponent.h"
 
@@ -9,7 +9,7 @@
 
 FaderBackground::FaderBackground (AmbrelAudioProcessor* processorToUse, bool isUpper)
     : upper (isUpper),
-      trackImage (ControlPicture::decode (BinaryData::line_fader_track_png, BinaryData::line_fader_track_pngSize)),
+      trackImage (EditorPictures::decode (BinaryData::line_fader_track_png, BinaryData::line_fader_track_pngSize)),
       processor (processorToUse)
 {
     fader = std::make_unique<FaderComponent> (processor, upper, this);
@@ -20,7 +20,7 @@ FaderBackground::~FaderBackground() = default;
 
 void FaderBackground::paint (juce::Graphics& g)
 {
-    ControlPicture::drawFilling (g, *trackImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, trackImage.get(), getLocalBounds().toFloat());
 }
 
 void FaderBackground::resized()

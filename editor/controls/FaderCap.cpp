@@ -51,8 +51,8 @@ namespace FaderCap
     juce::Rectangle<int> boundsInTrack (const juce::AudioProcessorParameter& parameter, const FaderTravel& travel,
                                         float capHeightFraction, int trackWidth, int trackHeight)
     {
-        const auto capHeight = LayoutMaths::truncS (capHeightFraction, trackHeight);
+        const auto capHeight = LayoutMaths::bySingle (capHeightFraction, trackHeight);
         const auto top = travel.topFor (BoundControl::normalisedValue (parameter), trackHeight, capHeight);
-        return LayoutMaths::fullWidthRow (trackWidth, top, capHeight);
+        return juce::Rectangle<int> (0, top, trackWidth, capHeight);
     }
 }

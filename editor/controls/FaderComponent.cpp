@@ -2,7 +2,7 @@
 
 #include "../../processor/PluginProcessor.h"
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "FaderBackground.h"
 #include "FaderCap.h"
 
@@ -10,7 +10,7 @@
 
 FaderComponent::FaderComponent (AmbrelAudioProcessor* processorToUse, bool isUpper, FaderBackground* owningTrack)
     : upper (isUpper),
-      capImage (ControlPicture::decode (BinaryData::line_fader_cap_png, BinaryData::line_fader_cap_pngSize)),
+      capImage (EditorPictures::decode (BinaryData::line_fader_cap_png, BinaryData::line_fader_cap_pngSize)),
       track (owningTrack),
       processor (processorToUse)
 {
@@ -42,7 +42,7 @@ void FaderComponent::paint (juce::Graphics& g)
     // 37 : 33, the cap picture's aspect, over the cap's full height.
     const auto h = (float) getHeight();
     const auto w = 1.1212121f * h;
-    ControlPicture::drawFilling (g, *capImage, { ((float) getWidth() - w) * 0.5f, 0.0f, w, h });
+    EditorPictures::drawFilling (g, capImage.get(), { ((float) getWidth() - w) * 0.5f, 0.0f, w, h });
 }
 
 void FaderComponent::resized()

@@ -3,7 +3,7 @@
 #include "../LayoutMaths.h"
 #include "../SpecialFont.h"
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 
 namespace LampToggle
 {
@@ -54,14 +54,14 @@ namespace LampToggle
 
     void layOutCaption (juce::Label& caption, int width, int height, float fraction)
     {
-        caption.setBounds (LayoutMaths::fullWidthRow (width, 0, LayoutMaths::truncS (fraction, height)));
+        caption.setBounds (juce::Rectangle<int> (0, 0, width, LayoutMaths::bySingle (fraction, height)));
         caption.setFont (juce::Font (SpecialFont::getFont()).withHeight (fraction * (float) height));
     }
 
     void drawLamp (juce::Graphics& g, const juce::AudioParameterBool& parameter,
                    const juce::Drawable& onImage, const juce::Drawable& offImage, juce::Rectangle<float> area)
     {
-        ControlPicture::drawFilling (g, isOn (parameter) ? onImage : offImage, area);
+        EditorPictures::drawFilling (g, isOn (parameter) ? &onImage : &offImage, area);
     }
 
     juce::Rectangle<float> masterLampArea (int width, int height) noexcept

@@ -1,15 +1,15 @@
 #include "PanShapeButton.h"
 
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "CycleStep.h"
 
 #include <BinaryData.h>
 
 PanShapeButton::PanShapeButton (juce::AudioParameterFloat* parameterToDrive)
-    : rampImage (ControlPicture::decode (BinaryData::pan_ramp_png, BinaryData::pan_ramp_pngSize)),
-      sineImage (ControlPicture::decode (BinaryData::pan_sine_png, BinaryData::pan_sine_pngSize)),
-      squareImage (ControlPicture::decode (BinaryData::pan_square_png, BinaryData::pan_square_pngSize)),
+    : rampImage (EditorPictures::decode (BinaryData::pan_ramp_png, BinaryData::pan_ramp_pngSize)),
+      sineImage (EditorPictures::decode (BinaryData::pan_sine_png, BinaryData::pan_sine_pngSize)),
+      squareImage (EditorPictures::decode (BinaryData::pan_square_png, BinaryData::pan_square_pngSize)),
       parameter (parameterToDrive)
 {
     BoundControl::listen (*parameter, *this);
@@ -34,8 +34,8 @@ void PanShapeButton::mouseUp (const juce::MouseEvent&)
 void PanShapeButton::paint (juce::Graphics& g)
 {
     const auto current = state();
-    const auto& picture = current == 0 ? *sineImage : current == 1 ? *squareImage : *rampImage;
-    ControlPicture::drawFilling (g, picture, getLocalBounds().toFloat());
+    const auto* picture = current == 0 ? sineImage.get() : current == 1 ? squareImage.get() : rampImage.get();
+    EditorPictures::drawFilling (g, picture, getLocalBounds().toFloat());
 }
 
 void PanShapeButton::resized()

@@ -1,14 +1,14 @@
 #include "PanSwitch.h"
 
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "LampToggle.h"
 
 #include <BinaryData.h>
 
 PanSwitch::PanSwitch (juce::AudioParameterBool* parameterToDrive)
-    : onImage (ControlPicture::decode (BinaryData::lamp_red_on_png, BinaryData::lamp_red_on_pngSize)),
-      offImage (ControlPicture::decode (BinaryData::lamp_red_off_png, BinaryData::lamp_red_off_pngSize)),
+    : onImage (EditorPictures::decode (BinaryData::lamp_red_on_png, BinaryData::lamp_red_on_pngSize)),
+      offImage (EditorPictures::decode (BinaryData::lamp_red_off_png, BinaryData::lamp_red_off_pngSize)),
       parameter (parameterToDrive)
 {
     BoundControl::listen (*parameter, *this);

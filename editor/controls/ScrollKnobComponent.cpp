@@ -1,7 +1,7 @@
 #include "ScrollKnobComponent.h"
 
 #include "BoundControl.h"
-#include "ControlPicture.h"
+#include "../EditorPictures.h"
 #include "KnobFace.h"
 
 namespace
@@ -75,7 +75,7 @@ void ScrollKnobComponent::mouseUp (const juce::MouseEvent&)
 
 void ScrollKnobComponent::paint (juce::Graphics& g)
 {
-    ControlPicture::drawFilling (g, *knobImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, knobImage, getLocalBounds().toFloat());
 }
 
 void ScrollKnobComponent::resized()

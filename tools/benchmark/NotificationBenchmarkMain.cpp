@@ -1,11 +1,12 @@
 // Times one block of host automation of all 41 audio parameters on an audio thread of its own,
-// with the editor's controls closed and open, and prints the median, 99th percentile and worst.
+// with the editor's controls closed and open, and prints the median, 99th percentile and worst;
+// then how long an outside change takes to reach a control's repaint.
 // Run: build/tools/benchmark/brisvale_notification_benchmark [blocks per case, default 5000]
 
 #include "NotificationTiming.h"
 
 #include "processor/PluginProcessor.h"
-#include "tests/support/BoundControlSet.h"
+#include "tests/support/OpenEditor.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <juce_events/juce_events.h>
@@ -43,11 +44,15 @@ int main (int argc, char** argv)
     print ("editor closed", NotificationTiming::timeBlocks (processor, blocks, period));
 
     {
-        BoundControlSet controls (processor);
+        OpenEditor editor (processor);
         NotificationTiming::timeBlocks (processor, 200, period);
-        print ("editor open (every bound control)", NotificationTiming::timeBlocks (processor, blocks, period));
+        print ("editor open", NotificationTiming::timeBlocks (processor, blocks, period));
     }
 
     print ("editor closed again", NotificationTiming::timeBlocks (processor, blocks, period));
+
+    std::printf ("\nfrom an outside change on the audio thread to the knob's repaint on the message thread\n\n");
+    std::printf ("%-34s %8s %11s %11s %11s %11s\n", "case", "changes", "median us", "p99 us", "worst us", "mean us");
+    print ("change shown", NotificationTiming::timeUpdates (processor, std::max (100, blocks / 10)));
     return 0;
 }

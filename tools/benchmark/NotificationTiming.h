@@ -24,5 +24,10 @@ namespace NotificationTiming
     // thread (the message thread) runs the message loop and so delivers the controls' updates.
     Figures timeBlocks (AmbrelAudioProcessor& processor, int blocks, std::chrono::microseconds blockPeriod);
 
+    // How long an outside change takes to reach the screen: from the notification on the audio
+    // thread to the knob's repaint on the message thread, over `changes` changes made every
+    // few milliseconds while the calling thread runs the message loop.
+    Figures timeUpdates (AmbrelAudioProcessor& processor, int changes);
+
     Figures summarise (std::vector<double> microseconds);
 }

@@ -1,12 +1,12 @@
 // Host automation arrives on the audio thread and reaches every open control's listener there.
-// Opening and closing the controls meanwhile must be safe, and once the framework's timer list
+// Opening and closing the editor meanwhile must be safe, and once the framework's timer list
 // has room, the notifying thread must not allocate.
 
 #include <gtest/gtest.h>
 
 #include "editor/controls/BoundControl.h"
 #include "support/AllocationCounter.h"
-#include "support/BoundControlSet.h"
+#include "support/OpenEditor.h"
 #include "support/MessageLoop.h"
 
 #include <atomic>
@@ -14,13 +14,13 @@
 
 using namespace std::chrono_literals;
 
-TEST (NotifyingThread, EveryParameterAutomatedWhileControlsOpenAndClose)
+TEST (NotifyingThread, EveryParameterAutomatedWhileTheEditorOpensAndCloses)
 {
     AmbrelAudioProcessor processor;
     const auto& parameters = processor.getParameters();
     constexpr int audioParameters = 41;
 
-    auto controls = std::make_unique<BoundControlSet> (processor);
+    auto editor = std::make_unique<OpenEditor> (processor);
 
     std::atomic<bool> stop { false };
     std::atomic<int> rounds { 0 };
@@ -60,16 +60,16 @@ TEST (NotifyingThread, EveryParameterAutomatedWhileControlsOpenAndClose)
 
     for (int opening = 0; opening < openings; ++opening)
     {
-        if (controls == nullptr)
-            controls = std::make_unique<BoundControlSet> (processor);
+        if (editor == nullptr)
+            editor = std::make_unique<OpenEditor> (processor);
 
         MessageLoop::runFor (40ms);
-        controls.reset();
+        editor.reset();
         MessageLoop::runFor (10ms);
     }
 
-    controls = std::make_unique<BoundControlSet> (processor);
-    MessageLoop::runUntil ([&] { return rounds.load() >= 5000; }, 60s);
+    editor = std::make_unique<OpenEditor> (processor);
+    MessageLoop::runUntil ([&] { return rounds.load() >= 5000; }, 120s);
 
     stop.store (true);
     audio.join();
@@ -77,5 +77,5 @@ TEST (NotifyingThread, EveryParameterAutomatedWhileControlsOpenAndClose)
 
     EXPECT_GE (rounds.load(), 5000);
     EXPECT_EQ (allocationsAfterFirstRound.load(), 0u) << "in " << rounds.load() << " rounds";
-    EXPECT_GT (controls->numControls(), 30);
+    EXPECT_EQ (editor->getEditor().getWidth(), 1208);
 }

@@ -23,8 +23,10 @@ using namespace std::chrono_literals;
 
 namespace
 {
-    // One frame of a 60 Hz display.
-    constexpr auto frame = 17ms;
+    // How long a test waits for an update. The update itself comes 1 ms after the change, on
+    // the framework's timer; how long that takes on this machine is a benchmark figure
+    // (brisvale_notification_benchmark), not something a test on a busy machine can bound.
+    constexpr auto soon = 2000ms;
 
     const float sweep = 280.5f / 180.0f * juce::MathConstants<float>::pi;
 
@@ -41,20 +43,35 @@ namespace
         return juce::AffineTransform::rotation (value * sweep - 0.5f * sweep, bounds.getWidth() / 2.0f, bounds.getHeight() / 2.0f);
     }
 
+    // A one-shot timer like the controls' own.
+    struct ProbeTimer : juce::Timer
+    {
+        void timerCallback() override
+        {
+            stopTimer();
+            fired = true;
+        }
+
+        bool fired = false;
+    };
+
+    // Runs the message loop until a 1 ms timer started now has fired: any control whose update
+    // was scheduled before has had its update by then (equal periods fire in start order).
+    void runPastPendingUpdates()
+    {
+        ProbeTimer probe;
+        probe.startTimer (1);
+        MessageLoop::runUntil ([&] { return probe.fired; }, soon);
+        MessageLoop::runFor (2ms);
+    }
+
     class OutsideChange : public ::testing::Test
     {
     protected:
         static void SetUpTestSuite()
         {
-            // The framework's timer thread starts on first use; start it before anything is timed.
-            struct Once : juce::Timer
-            {
-                void timerCallback() override { stopTimer(); fired = true; }
-                bool fired = false;
-            } once;
-
-            once.startTimer (1);
-            MessageLoop::runUntil ([&] { return once.fired; }, 2000ms);
+            // The framework's timer thread starts on first use.
+            runPastPendingUpdates();
         }
 
         AmbrelAudioProcessor processor;
@@ -62,7 +79,7 @@ namespace
     };
 }
 
-TEST_F (OutsideChange, KnobShowsItWithinAFrame)
+TEST_F (OutsideChange, KnobShowsItOnItsNextUpdate)
 {
     auto& parameter = *processor.upperMainPanParam;
     ScrollKnobComponent knob (face.get(), &parameter, 0.5f);
@@ -70,7 +87,7 @@ TEST_F (OutsideChange, KnobShowsItWithinAFrame)
     for (const auto value : { 0.8f, 0.1f, 1.0f })
     {
         changeFromAnotherThread (parameter, value);
-        EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (value, *face)); }, frame))
+        EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (value, *face)); }, soon))
             << "value " << value;
     }
 }
@@ -88,7 +105,7 @@ TEST_F (OutsideChange, SteppedKnobShowsTheNearestPosition)
     // ...and after an outside change the position nearest to it (7.8 of 15 is 8), while the
     // parameter keeps its in-between value.
     changeFromAnotherThread (parameter, 0.52f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, frame));
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, soon));
     EXPECT_NEAR (parameter.getValue(), 0.52f, 1.0e-4f);
 
     // Halves go up: 7.5 of 15 shows 8.
@@ -118,19 +135,19 @@ TEST_F (OutsideChange, KnobSkipsChangesDuringItsOwnEdit)
 
     // Automation while the knob is held: not shown, then or after the release.
     changeFromAnotherThread (parameter, 0.05f);
-    MessageLoop::runFor (30ms);
+    runPastPendingUpdates();
     EXPECT_TRUE (sameTransform (face->getTransform(), ownRotation));
 
     pointer.release();
-    MessageLoop::runFor (30ms);
+    runPastPendingUpdates();
     EXPECT_TRUE (sameTransform (face->getTransform(), ownRotation));
 
     // The first change after the release is.
     changeFromAnotherThread (parameter, 0.9f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (0.9f, *face)); }, frame));
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (0.9f, *face)); }, soon));
 }
 
-TEST_F (OutsideChange, CapsFollowWithinAFrameButNotWhileHeld)
+TEST_F (OutsideChange, CapsFollowButNotWhileHeld)
 {
     DryWetWrapper mainTrack (&processor);
     FaderBackground lineTrack (&processor, true);
@@ -141,7 +158,7 @@ TEST_F (OutsideChange, CapsFollowWithinAFrameButNotWhileHeld)
 
     changeFromAnotherThread (*processor.mainMixParam, 0.5f);
     changeFromAnotherThread (*processor.upperMixParam, 0.3f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return mainCap.getY() == 79 && lineCap.getY() == 100; }, frame))
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return mainCap.getY() == 79 && lineCap.getY() == 100; }, soon))
         << mainCap.getY() << ", " << lineCap.getY();
 
     // Held: automation moves nothing, during the drag or after the release.
@@ -150,14 +167,14 @@ TEST_F (OutsideChange, CapsFollowWithinAFrameButNotWhileHeld)
     pointer.dragTo ({ 60, 70 });
     const auto heldAt = mainCap.getY();
     changeFromAnotherThread (*processor.mainMixParam, 0.0f);
-    MessageLoop::runFor (30ms);
+    runPastPendingUpdates();
     EXPECT_EQ (mainCap.getY(), heldAt);
     pointer.release();
-    MessageLoop::runFor (30ms);
+    runPastPendingUpdates();
     EXPECT_EQ (mainCap.getY(), heldAt);
 
     changeFromAnotherThread (*processor.mainMixParam, 1.0f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return mainCap.getY() == -8; }, frame)) << mainCap.getY();
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return mainCap.getY() == -8; }, soon)) << mainCap.getY();
 }
 
 TEST_F (OutsideChange, ButtonsShowEveryChangeEvenWhilePressed)
@@ -169,11 +186,11 @@ TEST_F (OutsideChange, ButtonsShowEveryChangeEvenWhilePressed)
 
     Pointer pointer (lamp);
     pointer.press ({ 250, 50 });
-    MessageLoop::runFor (10ms);
+    runPastPendingUpdates();
     repaints.reset();
 
     changeFromAnotherThread (*processor.isAutogainParam, 1.0f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return repaints.count() > 0; }, frame));
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return repaints.count() > 0; }, soon));
     pointer.release();
 
     // The pan switch shows its own press through its update.
@@ -185,10 +202,10 @@ TEST_F (OutsideChange, ButtonsShowEveryChangeEvenWhilePressed)
 
     Pointer (pan).click ({ 33, 23 });
     EXPECT_EQ (panRepaints.count(), 0);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return panRepaints.count() > 0; }, frame));
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return panRepaints.count() > 0; }, soon));
 }
 
-TEST_F (OutsideChange, TenChangesWithinAMillisecondRepaintOnce)
+TEST_F (OutsideChange, TenChangesBeforeAnUpdateRepaintOnce)
 {
     ProcessorTestSupport::setNormalised (processor.upperFeedParam, 0.5f);
     ScrollKnobComponent knob (face.get(), processor.upperFeedParam, 0.0f);
@@ -207,14 +224,15 @@ TEST_F (OutsideChange, TenChangesWithinAMillisecondRepaintOnce)
         component->setBounds (0, 0, 66, 66);
         component->setVisible (true);
         auto& repaints = RepaintCounter::installOn (*component);
-        MessageLoop::runFor (5ms);
+        runPastPendingUpdates();
         repaints.reset();
 
         // The message thread delivers no timer callback before these ten are done.
         for (int i = 0; i < 10; ++i)
             BoundControl::setAndNotify (*parameter, (float) i / 10.0f);
 
-        MessageLoop::runFor (50ms);
+        runPastPendingUpdates();
+        MessageLoop::runFor (20ms);
         EXPECT_EQ (repaints.count(), 1) << component->getName();
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/controls/BigControlWrapper.h"
 #include "editor/controls/ByPassComponent.h"
 #include "editor/controls/DividedScrollKnobComponent.h"
 #include "editor/controls/EqShapeButton.h"
@@ -13,12 +12,14 @@
 #include <memory>
 #include <vector>
 
-// Every bound control the two line panels and the master column are made of, each on the
-// parameter it drives in the editor, laid out side by side: what an open editor listens with.
-class BoundControlSet : public juce::Component
+// Every bound control the two delay-line panels are made of, each on the parameter it drives
+// there, laid out side by side. The editor does not build those panels yet; with this beside an
+// open editor (which has the master column), every parameter an editor's controls bind is
+// listened to as it will be.
+class LineControlSet : public juce::Component
 {
 public:
-    explicit BoundControlSet (AmbrelAudioProcessor& processor)
+    explicit LineControlSet (AmbrelAudioProcessor& processor)
     {
         for (const auto which : { AmbrelAudioProcessor::Line::upper, AmbrelAudioProcessor::Line::lower })
         {
@@ -41,11 +42,10 @@ public:
             add (std::make_unique<FaderBackground> (&processor, upper), 47, 128);
         }
 
-        add (std::make_unique<BigControlWrapper> (&processor), 120, 347);
         setSize (1208, 535);
     }
 
-    ~BoundControlSet() override
+    ~LineControlSet() override
     {
         // Controls first: they hold the faces.
         controls.clear();
