@@ -4,6 +4,7 @@
 #include "EditorPictures.h"
 #include "KelvaneText.h"
 #include "WindowSizeChangerComponent.h"
+#include "controls/BigControlWrapper.h"
 #include "controls/DelayBlockWrapper.h"
 
 #include "../processor/PluginProcessor.h"
@@ -50,7 +51,10 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     lowerLine = std::make_unique<DelayBlockWrapper> (this, false);
     addAndMakeVisible (*lowerLine);
 
-    // The master column, added at once.
+    // The master column, added at once; its three controls listen to "Main_is_Bypass",
+    // "Main_Mix" and "is_Autogain".
+    masterColumn = std::make_unique<BigControlWrapper> (&processor);
+    addAndMakeVisible (*masterColumn);
 
     productCaption = std::make_unique<DelayText>();
     addAndMakeVisible (*productCaption);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AmbrelAudioProcessor;
+class BigControlWrapper;
 class DelayBlockWrapper;
 class DelayText;
 class KelvaneText;
@@ -47,7 +48,7 @@ public:
     // The maker's name.
     std::unique_ptr<KelvaneText> makerCaption;
     // Main bypass, main dry/wet fader and auto gain.
-    std::unique_ptr<juce::Component> masterColumn;
+    std::unique_ptr<BigControlWrapper> masterColumn;
     // The panel of delay line 1.
     std::unique_ptr<DelayBlockWrapper> upperLine;
     // The panel of delay line 2.

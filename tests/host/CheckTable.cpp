@@ -23,7 +23,8 @@ const std::vector<HostCheck>& allHostChecks()
         { "editor-window",      Group::editor,   checkEditorWindow },
         { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
         { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
-        { "editor-reopen",      Group::editor,   checkEditorReopen }
+        { "editor-reopen",      Group::editor,   checkEditorReopen },
+        { "master-column-pointer", Group::editor, checkMasterColumnPointer }
     };
 
     return checks;

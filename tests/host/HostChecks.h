@@ -43,3 +43,6 @@ void checkEditorWindow (CheckContext&);
 void checkEditorSizeSwitch (CheckContext&);
 void checkEditorSizeRestore (CheckContext&);
 void checkEditorReopen (CheckContext&);
+
+// The master column under the real pointer, heard by the host (MasterColumnCheck.cpp).
+void checkMasterColumnPointer (CheckContext&);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "LineControlSet.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+// The plug-in's editor as a host opens it, with the line panels' controls beside it until the
+// editor builds those panels itself: everything an open editor listens with. Closed by
+// destruction, on the message thread.
+class OpenEditor
+{
+public:
+    explicit OpenEditor (AmbrelAudioProcessor& processor)
+        : editor (processor.createEditor()),
+          lineControls (processor)
+    {
+    }
+
+    juce::AudioProcessorEditor& getEditor() const noexcept { return *editor; }
+
+private:
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    LineControlSet lineControls;
+};
