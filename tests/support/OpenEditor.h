@@ -1,20 +1,18 @@
 #pragma once
 
-#include "LineControlSet.h"
+#include "processor/PluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
 
-// The plug-in's editor as a host opens it, with the line panels' controls beside it until the
-// editor builds those panels itself: everything an open editor listens with. Closed by
-// destruction, on the message thread.
+// The plug-in's editor as a host opens it, with both line panels and the master column:
+// everything an open editor listens with. Closed by destruction, on the message thread.
 class OpenEditor
 {
 public:
     explicit OpenEditor (AmbrelAudioProcessor& processor)
-        : editor (processor.createEditor()),
-          lineControls (processor)
+        : editor (processor.createEditor())
     {
     }
 
@@ -22,5 +20,4 @@ public:
 
 private:
     std::unique_ptr<juce::AudioProcessorEditor> editor;
-    LineControlSet lineControls;
 };

@@ -6,6 +6,7 @@
 
 #include "editor/controls/DelayBlockWrapper.h"
 #include "support/PointerEvents.h"
+#include "support/ProcessorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,12 @@ namespace
 TEST (LinePanelBinding, EachPanelDrivesAllNineteenParametersOfItsLineAndNoOther)
 {
     AmbrelAudioProcessor processor;
+
+    // Both lines in milliseconds, whatever the factory preset of slot 1 says: the readout then
+    // drives the time, as the table has it.
+    for (auto* milliseconds : { processor.upperIsMSParam, processor.lowerIsMSParam })
+        ProcessorTestSupport::setSwitch (milliseconds, true);
+
     auto editor = openEditor (processor);
     ASSERT_NE (editor, nullptr);
 
