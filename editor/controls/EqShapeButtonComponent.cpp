@@ -1,8 +1,8 @@
 #include "EqShapeButtonComponent.h"
 
 #include "CaptionedBlock.h"
-#include "LineBinding.h"
 #include "EqShapeButton.h"
+#include "LineBinding.h"
 
 EqShapeButtonComponent::EqShapeButtonComponent (AmbrelAudioProcessor* processor, bool upper)
 {

@@ -7,7 +7,6 @@
 
 #include <BinaryData.h>
 
-// The caption lies beneath the display here: the display covers the dial's whole track.
 FreqRangeChangerButtonComponent::FreqRangeChangerButtonComponent (AmbrelAudioProcessor* processor, bool upper)
 {
     dialImage = EditorPictures::decode (BinaryData::dial_freq_80_png, BinaryData::dial_freq_80_pngSize);

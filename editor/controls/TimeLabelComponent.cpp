@@ -38,7 +38,7 @@ TimeLabelComponent::TimeLabelComponent (AmbrelAudioProcessor* processor, bool up
     timeParameter = line.timeParam;
     tempoParameter = line.tempoParam;
 
-    for (auto* parameter : std::initializer_list<juce::AudioProcessorParameter*> { tripletSwitch, msSwitch, timeParameter, tempoParameter })
+    for (auto* parameter : shownParameters())
         BoundControl::listen (*parameter, *this);
 
     frameImage = EditorPictures::decode (BinaryData::time_frame_png, BinaryData::time_frame_pngSize);
@@ -54,7 +54,7 @@ TimeLabelComponent::TimeLabelComponent (AmbrelAudioProcessor* processor, bool up
 
 TimeLabelComponent::~TimeLabelComponent()
 {
-    for (auto* parameter : std::initializer_list<juce::AudioProcessorParameter*> { tripletSwitch, msSwitch, timeParameter, tempoParameter })
+    for (auto* parameter : shownParameters())
         BoundControl::stopListening (*parameter, *this);
 }
 
@@ -107,10 +107,13 @@ void TimeLabelComponent::paint (juce::Graphics& g)
 }
 
 // The number is centred in the frame, the lower half; the caption overlaps it from above.
+// Our digit face's figures stand only 0.56 of its height: at 0.31 × H they are about 0.17 × H
+// high, two fifths of the frame's screen, where 0.23 × H left them a third of that and hard
+// to read at 70 %.
 void TimeLabelComponent::resized()
 {
     const auto w = getWidth(), h = getHeight();
-    valueText.setFont (PanelCaption::digitFont (LayoutMaths::inSingle (0.23f, h)));
+    valueText.setFont (PanelCaption::digitFont (LayoutMaths::inSingle (0.31f, h)));
     valueText.setBounds (0, h / 2, w, h / 2);
     captionText.setFont (PanelCaption::captionFont (LayoutMaths::inSingle (0.3f, h)));
     captionText.setBounds (0, LayoutMaths::bySingle (0.15f, h), w, h / 2);
@@ -128,6 +131,11 @@ void TimeLabelComponent::parameterGestureChanged (int, bool)
 void TimeLabelComponent::timerCallback()
 {
     BoundControl::runUpdate (*this, [this] { setTimeLabel(); });
+}
+
+std::array<juce::AudioProcessorParameter*, 4> TimeLabelComponent::shownParameters() const noexcept
+{
+    return { tripletSwitch, msSwitch, timeParameter, tempoParameter };
 }
 
 void TimeLabelComponent::setTimeLabel()

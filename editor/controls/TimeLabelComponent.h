@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <memory>
 
 class AmbrelAudioProcessor;
@@ -29,6 +30,9 @@ public:
 
 private:
     void timerCallback() override;
+
+    // The four parameters the readout shows and listens to.
+    std::array<juce::AudioProcessorParameter*, 4> shownParameters() const noexcept;
 
     bool pressedInMsMode = false;
     float dragRate = 0.0f;

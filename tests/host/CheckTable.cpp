@@ -24,7 +24,10 @@ const std::vector<HostCheck>& allHostChecks()
         { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
         { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
         { "editor-reopen",      Group::editor,   checkEditorReopen },
-        { "master-column-pointer", Group::editor, checkMasterColumnPointer }
+        { "master-column-pointer", Group::editor, checkMasterColumnPointer },
+        { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
+        { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
+        { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep }
     };
 
     return checks;

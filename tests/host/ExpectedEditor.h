@@ -23,4 +23,15 @@ namespace ExpectedEditor
     } };
 
     inline const Size& normal() { return sizes[0]; }
+
+    // Parts of the two line panels at the normal size, in the editor's coordinates.
+    namespace LinePanels
+    {
+        // The FEED knob of line 1.
+        inline const juce::Rectangle<int> upperFeedKnob { 283, 162, 41, 41 };
+        // The TRIP button of line 2.
+        inline const juce::Rectangle<int> lowerTripButton { 203, 327, 49, 34 };
+        // The FREQ selector with its swept-frequency dot, line 1.
+        inline const juce::Rectangle<int> upperFreqDisplay { 388, 213, 59, 59 };
+    }
 }

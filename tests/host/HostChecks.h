@@ -46,3 +46,9 @@ void checkEditorReopen (CheckContext&);
 
 // The master column under the real pointer, heard by the host (MasterColumnCheck.cpp).
 void checkMasterColumnPointer (CheckContext&);
+
+// The line panels under the real pointer while audio plays, heard by the host, and the FREQ dot
+// following the sweep (LinePanelChecks.cpp).
+void checkLinePanelKnobDrag (CheckContext&);
+void checkLinePanelTripClick (CheckContext&);
+void checkLinePanelFreqSweep (CheckContext&);

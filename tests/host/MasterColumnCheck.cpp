@@ -17,18 +17,6 @@ namespace
 {
     using Kind = ParameterRecorder::Event::Kind;
 
-    // Where the parameter with this ID stands in host order.
-    int hostIndexOf (const std::string& id)
-    {
-        const auto& own = ExpectedParameters::own();
-
-        for (size_t i = 0; i < own.size(); ++i)
-            if (own[i].id == id)
-                return (int) i;
-
-        return -1;
-    }
-
     // At the normal size the column is (1026, 125, 120, 347). Its fader's track is (0, 69, 120,
     // 208) within it, with a cap 41 high whose top runs from -8.2 (value 1) to 167 (value 0), its
     // picture in the cap's lower four fifths; the BYPASS lamp counts presses in x 0.342-0.675,
@@ -40,19 +28,6 @@ namespace
     // The cap's top after the drag is -8 + 80 = 72; the value there is 1 - (72 + 8.2) / 175.2.
     const float valueAfterDrag = (float) (1.0 - (72.0 + 0.2 * 41) / (208 - 41 + 0.2 * 41));
 
-    // One gesture: begin, the values, end, and nothing else.
-    bool isOneGesture (const std::vector<ParameterRecorder::Event>& events)
-    {
-        if (events.size() < 3 || events.front().kind != Kind::beginGesture || events.back().kind != Kind::endGesture)
-            return false;
-
-        for (size_t i = 1; i + 1 < events.size(); ++i)
-            if (events[i].kind != Kind::value)
-                return false;
-
-        return true;
-    }
-
     void setFromHost (juce::AudioProcessorParameter& parameter, float value)
     {
         parameter.setValueNotifyingHost (value);
@@ -61,8 +36,8 @@ namespace
 
 void checkMasterColumnPointer (CheckContext& context)
 {
-    const auto mixIndex = hostIndexOf ("Main_Mix");
-    const auto bypassIndex = hostIndexOf ("Main_is_Bypass");
+    const auto mixIndex = ExpectedParameters::hostIndexOf ("Main_Mix");
+    const auto bypassIndex = ExpectedParameters::hostIndexOf ("Main_is_Bypass");
     context.expect (mixIndex >= 0 && bypassIndex >= 0, "Main_Mix or Main_is_Bypass is not among the expected parameters");
 
     auto instance = context.createHostedInstance();
@@ -94,9 +69,9 @@ void checkMasterColumnPointer (CheckContext& context)
     MessageLoop::runFor (200);
 
     const auto mixEvents = recorder.getEventsFor (mixIndex);
-    context.expect (isOneGesture (mixEvents), "the drag: the host heard " + ParameterRecorder::describe (mixEvents));
+    context.expect (ParameterRecorder::isOneGesture (mixEvents), "the drag: the host heard " + ParameterRecorder::describe (mixEvents));
 
-    if (isOneGesture (mixEvents))
+    if (ParameterRecorder::isOneGesture (mixEvents))
     {
         context.expectNear (mixEvents[1].value, 1.0, 1.0e-6, "the value the press sends again");
         context.expectNear (mixEvents[mixEvents.size() - 2].value, valueAfterDrag, 1.0e-4, "the value at the end of the drag");

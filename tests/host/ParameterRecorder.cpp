@@ -36,6 +36,18 @@ void ParameterRecorder::clear()
     events.clear();
 }
 
+bool ParameterRecorder::isOneGesture (const std::vector<Event>& list)
+{
+    if (list.size() < 3 || list.front().kind != Event::Kind::beginGesture || list.back().kind != Event::Kind::endGesture)
+        return false;
+
+    for (size_t i = 1; i + 1 < list.size(); ++i)
+        if (list[i].kind != Event::Kind::value)
+            return false;
+
+    return true;
+}
+
 juce::String ParameterRecorder::describe (const std::vector<Event>& list)
 {
     juce::StringArray lines;

@@ -28,6 +28,9 @@ public:
     std::vector<Event> getEventsFor (int parameterIndex) const;
     void clear();
 
+    // One edit: a gesture begin, at least one value, the end, and nothing else.
+    static bool isOneGesture (const std::vector<Event>& events);
+
     // A readable list of events, for failure messages.
     static juce::String describe (const std::vector<Event>& events);
 

@@ -4,6 +4,8 @@
 #include "editor/controls/DividedScrollKnobComponent.h"
 #include "editor/controls/PointFrameComponent.h"
 #include "editor/controls/PanelTestSupport.h"
+#include "editor/EditorTestSupport.h"
+#include "support/AllocationCounter.h"
 #include "support/MessageLoop.h"
 #include "support/PaintRecorder.h"
 #include "support/ParameterEventLog.h"
@@ -219,4 +221,64 @@ TEST (FreqDisplayConstruction, ListensToItsOwnLine)
     MessageLoop::runFor (20ms);
     EXPECT_FALSE (paintedDot (upper).has_value());
     EXPECT_TRUE (paintedDot (lower).has_value());
+}
+
+// The displays are the editor components the audio thread reaches every block: with the editor
+// open and both EQs sweeping, processing still allocates nothing, and the dots move.
+TEST (FreqDisplayInEditor, ProcessingWithTheEditorOpenAllocatesNothing)
+{
+    AmbrelAudioProcessor processor;
+    ProcessorTestSupport::prepare (processor, 44100.0, 256);
+
+    for (const auto which : { AmbrelAudioProcessor::Line::upper, AmbrelAudioProcessor::Line::lower })
+    {
+        auto line = processor.line (which);
+        ProcessorTestSupport::setPlain (line.freqEQShapeParam, 2.0f);
+        ProcessorTestSupport::setPlain (line.freqLevelParam, 16.0f);
+        ProcessorTestSupport::setNormalised (line.freqParam, 1.0f);
+        ProcessorTestSupport::setSwitch (line.isBypassParam, false);
+    }
+
+    auto editor = EditorTestSupport::openEditor (processor);
+    ASSERT_NE (editor, nullptr);
+
+    std::atomic<bool> done { false };
+    std::atomic<size_t> allocations { 0 };
+
+    std::thread audio ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+
+        // The reverbs' loaders install their responses, and the framework's timer list gets
+        // room for every timer the notifications start.
+        for (int round = 0; round < 20; ++round)
+        {
+            for (int block = 0; block < 4; ++block)
+                processor.processBlock (buffer, midi);
+
+            std::this_thread::sleep_for (std::chrono::milliseconds (20));
+        }
+
+        AllocationCounter counter;
+
+        for (int block = 0; block < 400; ++block)
+        {
+            buffer.clear();
+            processor.processBlock (buffer, midi);
+
+            if (block % 8 == 0)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        }
+
+        allocations.store (counter.allocations());
+        done.store (true);
+    });
+
+    MessageLoop::runUntil ([&] { return done.load(); }, 60s);
+    audio.join();
+    EXPECT_EQ (allocations.load(), 0u);
+
+    for (auto* display : PanelTestSupport::findAll<PointFrameComponent> (*editor))
+        EXPECT_TRUE (paintedDot (*display).has_value());
 }

@@ -8,6 +8,10 @@
 #include "editor/controls/DividedScrollKnobComponent.h"
 #include "editor/controls/FreqRangeChangerButtonComponent.h"
 #include "editor/controls/PointFrameComponent.h"
+#include "editor/controls/ScrollKnobComponent.h"
+#include "editor/controls/TimeLabelComponent.h"
+#include "editor/controls/TripletTimeButtonComponent.h"
+#include "host/ExpectedEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,27 @@ TEST_P (LinePanelLayoutTest, EveryChildStaysInsideItsPanel)
     }
 }
 
+// The longest texts of the time readouts fit their frame without being squeezed.
+TEST_P (LinePanelLayoutTest, LongestReadoutTextsFitTheFrame)
+{
+    for (auto* panel : panels())
+    {
+        auto* readout = findFirst<TimeLabelComponent> (*panel);
+        ASSERT_NE (readout, nullptr);
+
+        for (auto* label : findAll<juce::Label> (*readout))
+        {
+            if (label->getText() == "TIME")
+                continue;
+
+            const auto room = (float) (label->getWidth() - label->getBorderSize().getLeftAndRight());
+
+            for (const auto* text : { "5000", "16 T" })
+                EXPECT_LE (label->getFont().getStringWidthFloat (text), room) << GetParam().name << ": " << text;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (ThreeSizes, LinePanelLayoutTest, testing::ValuesIn (panelCases));
 
 // The worked figures at the normal size, for both panels.
@@ -128,4 +153,23 @@ TEST (LinePanelFigures, FeedbackAndFreqBlocksAtTheNormalSize)
         ASSERT_NE (knob, nullptr);
         EXPECT_EQ (knob->getBounds(), Box (10, 10, 38, 38));
     }
+}
+
+// The host checks aim the real pointer at parts of the panels by their place in the window.
+TEST (LinePanelFigures, HostChecksAimAtTheRightParts)
+{
+    AmbrelAudioProcessor processor;
+    auto editor = openEditor (processor);
+    ASSERT_NE (editor, nullptr);
+
+    auto* feedBlock = editor->upperLine->getChildComponent (1)->getChildComponent (0);
+    auto* feedKnob = findFirst<ScrollKnobComponent> (*feedBlock);
+    auto* trip = findFirst<TripletTimeButtonComponent> (*editor->lowerLine);
+    auto* display = findFirst<PointFrameComponent> (*editor->upperLine);
+    ASSERT_TRUE (feedKnob != nullptr && trip != nullptr && display != nullptr);
+
+    namespace Parts = ExpectedEditor::LinePanels;
+    EXPECT_EQ (boundsIn (*editor, *feedKnob), Parts::upperFeedKnob);
+    EXPECT_EQ (boundsIn (*editor, *trip), Parts::lowerTripButton);
+    EXPECT_EQ (boundsIn (*editor, *display), Parts::upperFreqDisplay);
 }
