@@ -56,3 +56,35 @@ TEST (AboutProgramComponent, TheLogoMenuShowsTheVersionItWasGiven)
     LogoMenuOnEditor ui (LogoMenuOnEditor::normal);
     EXPECT_TRUE (ui.logoMenu.getAboutBox().getTextLabel().getText().contains ("\nversion 1.0.0 Linux\n"));
 }
+
+TEST (AboutProgramComponent, DrawsTheLogoAndTheCrossInTheirPlacesOverThePanel)
+{
+    AboutProgramComponent about ("1.0.0");
+    about.setBounds (LogoMenuOnEditor::normal.aboutBox);
+    const auto image = about.createComponentSnapshot (about.getLocalBounds(), true, 1.0f);
+
+    // Pixels of the logo's and the cross's grey (neither is on the dark panel), counted in an area.
+    const auto countGrey = [&] (juce::Rectangle<float> area, int low, int high)
+    {
+        int count = 0;
+
+        for (int y = (int) area.getY(); y < (int) area.getBottom(); ++y)
+            for (int x = (int) area.getX(); x < (int) area.getRight(); ++x)
+            {
+                const auto c = image.getPixelAt (x, y);
+                const auto grey = c.getRed() == c.getGreen() && c.getGreen() == c.getBlue();
+                count += grey && c.getRed() >= low && c.getRed() <= high ? 1 : 0;
+            }
+
+        return count;
+    };
+
+    const auto w = (float) about.getWidth(), h = (float) about.getHeight();
+    const juce::Rectangle<float> logo (0.13f * w, 0.3f * h, 0.2f * w, 0.2f * w * 0.987f);
+    const juce::Rectangle<float> cross (0.88f * w, 0.105f * h, 0.04f * w, 0.04f * w);
+
+    EXPECT_GT (countGrey (logo, 0x90, 0xc0), 500);
+    EXPECT_EQ (countGrey (logo.withY (0.0f).withHeight (0.1f * h), 0x90, 0xc0), 0);
+    EXPECT_GT (countGrey (cross, 0x50, 0x66), 50);
+    EXPECT_EQ (countGrey (cross.withX (0.7f * w), 0x50, 0x66), 0);
+}
