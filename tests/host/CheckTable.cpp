@@ -20,7 +20,8 @@ const std::vector<HostCheck>& allHostChecks()
         { "hosted-latency",     Group::headless, checkHostedLatency },
         { "state-round-trip",   Group::headless, checkStateRoundTrip },
         { "hosted-echo",        Group::headless, checkHostedEcho },
-        { "editor-window",      Group::editor,   checkEditorWindow }
+        { "editor-window",      Group::editor,   checkEditorWindow },
+        { "update-banner",      Group::editor,   checkUpdateBanner }
     };
 
     return checks;

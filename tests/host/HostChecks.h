@@ -38,5 +38,6 @@ void checkStateRoundTrip (CheckContext&);
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
 
-// Needs a display (EditorCheck.cpp).
+// Needs a display (EditorCheck.cpp, UpdateBannerCheck.cpp).
 void checkEditorWindow (CheckContext&);
+void checkUpdateBanner (CheckContext&);
