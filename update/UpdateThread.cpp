@@ -36,10 +36,10 @@ bool UpdateThread::askServer()
 
     if (stream.connect (nullptr) && ! threadShouldExit())
     {
+        // An error page is not even read.
         const auto status = stream.getStatusCode();
-
-        if (status == 200)
-            announced = VersionReply::announcesNewerVersion (status, readBody (stream), currentVersion);
+        const auto body = status == 200 ? readBody (stream) : juce::MemoryBlock();
+        announced = VersionReply::announcesNewerVersion (status, body, currentVersion);
     }
 
     detachStream();
