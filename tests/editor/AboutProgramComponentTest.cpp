@@ -2,6 +2,8 @@
 
 #include "editor/MakerAddresses.h"
 
+#include <BinaryData.h>
+
 #include <gtest/gtest.h>
 
 TEST (AboutProgramComponent, TextNamesProductVersionSystemAndMaker)
@@ -61,30 +63,38 @@ TEST (AboutProgramComponent, DrawsTheLogoAndTheCrossInTheirPlacesOverThePanel)
 {
     AboutProgramComponent about ("1.0.0");
     about.setBounds (LogoMenuOnEditor::normal.aboutBox);
-    const auto image = about.createComponentSnapshot (about.getLocalBounds(), true, 1.0f);
-
-    // Pixels of the logo's and the cross's grey (neither is on the dark panel), counted in an area.
-    const auto countGrey = [&] (juce::Rectangle<float> area, int low, int high)
-    {
-        int count = 0;
-
-        for (int y = (int) area.getY(); y < (int) area.getBottom(); ++y)
-            for (int x = (int) area.getX(); x < (int) area.getRight(); ++x)
-            {
-                const auto c = image.getPixelAt (x, y);
-                const auto grey = c.getRed() == c.getGreen() && c.getGreen() == c.getBlue();
-                count += grey && c.getRed() >= low && c.getRed() <= high ? 1 : 0;
-            }
-
-        return count;
-    };
-
     const auto w = (float) about.getWidth(), h = (float) about.getHeight();
+    const auto shown = about.createComponentSnapshot (about.getLocalBounds(), true, 1.0f);
+
+    // The panel picture alone, covering the box as the box draws it.
+    juce::Image panelOnly (juce::Image::ARGB, about.getWidth(), about.getHeight(), true);
+    {
+        juce::Graphics g (panelOnly);
+        const auto panel = juce::Drawable::createFromImageData (BinaryData::message_panel_png, BinaryData::message_panel_pngSize);
+        panel->drawWithin (g, { 0.0f, 0.0f, w, h }, juce::RectanglePlacement::centred | juce::RectanglePlacement::fillDestination, 1.0f);
+    }
+
     const juce::Rectangle<float> logo (0.13f * w, 0.3f * h, 0.2f * w, 0.2f * w * 0.987f);
     const juce::Rectangle<float> cross (0.88f * w, 0.105f * h, 0.04f * w, 0.04f * w);
+    const auto text = about.getTextLabel().getBounds().toFloat();
 
-    EXPECT_GT (countGrey (logo, 0x90, 0xc0), 500);
-    EXPECT_EQ (countGrey (logo.withY (0.0f).withHeight (0.1f * h), 0x90, 0xc0), 0);
-    EXPECT_GT (countGrey (cross, 0x50, 0x66), 50);
-    EXPECT_EQ (countGrey (cross.withX (0.7f * w), 0x50, 0x66), 0);
+    // Everything drawn over the panel lies in the logo's, the cross's or the text's area, and
+    // both pictures leave a mark in theirs.
+    int inLogo = 0, inCross = 0, elsewhere = 0;
+
+    for (int y = 0; y < shown.getHeight(); ++y)
+        for (int x = 0; x < shown.getWidth(); ++x)
+        {
+            if (shown.getPixelAt (x, y) == panelOnly.getPixelAt (x, y))
+                continue;
+
+            const juce::Point<float> p ((float) x + 0.5f, (float) y + 0.5f);
+            inLogo += logo.expanded (1.0f).contains (p) ? 1 : 0;
+            inCross += cross.expanded (1.0f).contains (p) ? 1 : 0;
+            elsewhere += logo.expanded (1.0f).contains (p) || cross.expanded (1.0f).contains (p) || text.contains (p) ? 0 : 1;
+        }
+
+    EXPECT_GT (inLogo, (int) (0.05f * logo.getWidth() * logo.getHeight()));
+    EXPECT_GT (inCross, (int) (0.1f * cross.getWidth() * cross.getHeight()));
+    EXPECT_EQ (elsewhere, 0);
 }
