@@ -21,6 +21,9 @@ const std::vector<HostCheck>& allHostChecks()
         { "state-round-trip",   Group::headless, checkStateRoundTrip },
         { "hosted-echo",        Group::headless, checkHostedEcho },
         { "editor-window",      Group::editor,   checkEditorWindow },
+        { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
+        { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
+        { "editor-reopen",      Group::editor,   checkEditorReopen },
         { "update-banner",      Group::editor,   checkUpdateBanner }
     };
 

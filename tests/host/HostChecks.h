@@ -38,6 +38,9 @@ void checkStateRoundTrip (CheckContext&);
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
 
-// Needs a display (EditorCheck.cpp, UpdateBannerCheck.cpp).
+// Need a display (EditorCheck.cpp, EditorSizeChecks.cpp, EditorReopenCheck.cpp, UpdateBannerCheck.cpp).
 void checkEditorWindow (CheckContext&);
+void checkEditorSizeSwitch (CheckContext&);
+void checkEditorSizeRestore (CheckContext&);
+void checkEditorReopen (CheckContext&);
 void checkUpdateBanner (CheckContext&);
