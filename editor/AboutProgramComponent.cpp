@@ -1,5 +1,7 @@
 #include "AboutProgramComponent.h"
 
+#include "EditorPictures.h"
+#include "LayoutMaths.h"
 #include "MakerAddresses.h"
 #include "SpecialFont.h"
 
@@ -7,16 +9,11 @@
 
 #include <cmath>
 
-namespace
-{
-    constexpr auto fill = juce::RectanglePlacement::centred | juce::RectanglePlacement::fillDestination;
-}
-
 AboutProgramComponent::AboutProgramComponent (const juce::String& version)
 {
-    panelImage = juce::Drawable::createFromImageData (BinaryData::message_panel_png, BinaryData::message_panel_pngSize);
-    logoImage = juce::Drawable::createFromImageData (BinaryData::logo_png, BinaryData::logo_pngSize);
-    closeImage = juce::Drawable::createFromImageData (BinaryData::close_cross_svg, BinaryData::close_cross_svgSize);
+    panelImage = EditorPictures::decode (BinaryData::message_panel_png, BinaryData::message_panel_pngSize);
+    logoImage = EditorPictures::decode (BinaryData::logo_png, BinaryData::logo_pngSize);
+    closeImage = EditorPictures::decode (BinaryData::close_cross_svg, BinaryData::close_cross_svgSize);
 
     textLabel.setText (makeText (version), juce::dontSendNotification);
     textLabel.setInterceptsMouseClicks (false, false);
@@ -58,20 +55,17 @@ void AboutProgramComponent::paint (juce::Graphics& g)
     const auto w = (float) getWidth();
     const auto h = (float) getHeight();
 
-    panelImage->drawWithin (g, { 0.0f, 0.0f, w, h }, fill, 1.0f);
-    logoImage->drawWithin (g, { 0.13f * w, 0.3f * h, 0.2f * w, 0.2f * w * 0.987f }, fill, 1.0f);
+    EditorPictures::drawFilling (g, panelImage.get(), { 0.0f, 0.0f, w, h });
+    EditorPictures::drawFilling (g, logoImage.get(), { 0.13f * w, 0.3f * h, 0.2f * w, 0.2f * w * 0.987f });
 
     // The cross's area has the cross's proportions, as a whole number (1: square).
-    const auto crossBounds = closeImage->getDrawableBounds();
-    const auto q = std::floor (crossBounds.getWidth() / crossBounds.getHeight());
-    closeImage->drawWithin (g, { 0.88f * w, 0.105f * h, 0.04f * w, 0.04f * w * q }, fill, 1.0f);
+    const auto cross = EditorPictures::canvasOf (*closeImage);
+    const auto q = std::floor (cross.getWidth() / cross.getHeight());
+    EditorPictures::drawFilling (g, closeImage.get(), { 0.88f * w, 0.105f * h, 0.04f * w, 0.04f * w * q });
 }
 
 void AboutProgramComponent::resized()
 {
-    const auto w = (float) getWidth();
-    const auto h = (float) getHeight();
-
-    textLabel.setFont (SpecialFont::getFont().withHeight (h / 22.0f));
-    textLabel.setBounds ((int) (0.41f * w), (int) (0.15f * h), (int) (0.8f * w), (int) (0.66f * h));
+    textLabel.setFont (SpecialFont::getFont().withHeight ((float) getHeight() / 22.0f));
+    textLabel.setBounds (LayoutMaths::boxBySingle (0.41f, 0.15f, 0.8f, 0.66f, getWidth(), getHeight()));
 }

@@ -1,5 +1,6 @@
 #include "MenuComponent.h"
 
+#include "LayoutMaths.h"
 #include "MakerAddresses.h"
 
 MenuComponent::MenuComponent (PopuppWindowComponent* owner)
@@ -27,12 +28,13 @@ void MenuComponent::paint (juce::Graphics&)
 
 void MenuComponent::resized()
 {
+    using namespace LayoutMaths;
     const auto w = getWidth();
-    const auto h = (float) getHeight();
-    const auto rowHeight = (int) (0.25f * h);
+    const auto h = getHeight();
+    const auto rowHeight = bySingle (0.25f, h);
 
     websiteRow->setBounds (0, 0, w, rowHeight);
     supportRow->setBounds (0, rowHeight, w, rowHeight);
-    manualRow->setBounds (0, (int) (0.5f * h), w, rowHeight);
-    aboutRow->setBounds (0, (int) (0.75f * h), w, rowHeight);
+    manualRow->setBounds (0, bySingle (0.5f, h), w, rowHeight);
+    aboutRow->setBounds (0, bySingle (0.75f, h), w, rowHeight);
 }

@@ -10,6 +10,8 @@
 class AmbrelAudioProcessor;
 class DelayText;
 class KelvaneText;
+class PopuppWindowComponent;
+class UpdateContainer;
 class WindowSizeChangerComponent;
 
 // The plug-in's window. It owns every panel, builds them in a fixed order, places them at fixed
@@ -54,9 +56,10 @@ public:
     // The size switch.
     std::unique_ptr<WindowSizeChangerComponent> windowSizeChanger;
     // The update banner, which owns the update check's thread.
-    std::unique_ptr<juce::Component> updateBanner;
-    // The hot area over the captions that opens the logo menu.
-    std::unique_ptr<juce::Component> logoMenu;
+    std::unique_ptr<UpdateContainer> updateBanner;
+    // The hot area over the captions that opens the logo menu; owns the menu, the click-away
+    // layer and the about box, which are children of this editor.
+    std::unique_ptr<PopuppWindowComponent> logoMenu;
     // The value readout.
     std::unique_ptr<juce::Component> valueLabel;
     // The overlay shown when a loaded preset file is malformed.

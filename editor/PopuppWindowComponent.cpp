@@ -2,6 +2,7 @@
 
 #include "AboutProgramComponent.h"
 #include "FakeWindowComponent.h"
+#include "LayoutMaths.h"
 #include "MenuComponent.h"
 
 PopuppWindowComponent::PopuppWindowComponent (juce::Component& editorToCover, const juce::String& version,
@@ -60,7 +61,7 @@ void PopuppWindowComponent::resized()
 
     // A press on the hot area may be released anywhere over the editor, and JUCE hands the
     // release to the hot area all the same: keep the menu inside the editor.
-    const auto menuWidth = (int) (0.4f * (float) getWidth());
+    const auto menuWidth = LayoutMaths::bySingle (0.4f, getWidth());
     const auto menuHeight = 4 * getHeight();
     const auto x = juce::jlimit (0, juce::jmax (0, (int) editorWidth - menuWidth), (int) menuX);
     const auto y = juce::jlimit (0, juce::jmax (0, (int) editorHeight - menuHeight), (int) menuY);

@@ -1,5 +1,6 @@
 #include "LogoMenuTestSupport.h"
 
+#include "editor/EditorPictures.h"
 #include "editor/MakerAddresses.h"
 
 #include <BinaryData.h>
@@ -70,8 +71,8 @@ TEST (AboutProgramComponent, DrawsTheLogoAndTheCrossInTheirPlacesOverThePanel)
     juce::Image panelOnly (juce::Image::ARGB, about.getWidth(), about.getHeight(), true);
     {
         juce::Graphics g (panelOnly);
-        const auto panel = juce::Drawable::createFromImageData (BinaryData::message_panel_png, BinaryData::message_panel_pngSize);
-        panel->drawWithin (g, { 0.0f, 0.0f, w, h }, juce::RectanglePlacement::centred | juce::RectanglePlacement::fillDestination, 1.0f);
+        const auto panel = EditorPictures::decode (BinaryData::message_panel_png, BinaryData::message_panel_pngSize);
+        EditorPictures::drawFilling (g, panel.get(), { 0.0f, 0.0f, w, h });
     }
 
     const juce::Rectangle<float> logo (0.13f * w, 0.3f * h, 0.2f * w, 0.2f * w * 0.987f);

@@ -4,8 +4,65 @@
 #include "editor/FakeWindowComponent.h"
 #include "editor/MenuComponent.h"
 #include "editor/PopuppWindowComponent.h"
-#include "support/MouseEvents.h"
+#include "EditorTestSupport.h"
+
 #include "support/RecordingLauncher.h"
+
+// Presses delivered as the framework delivers them, for tests without a display: to the
+// topmost component that takes clicks at the point, in that component's own coordinates.
+namespace PointerAt
+{
+    inline juce::MouseEvent event (juce::Component& target, juce::Point<int> position,
+                                   juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        return EditorTestSupport::mouseEvent (target, position.toFloat(), 1, button);
+    }
+
+    inline juce::MouseEvent centreOf (juce::Component& target)
+    {
+        return event (target, target.getLocalBounds().getCentre());
+    }
+
+    // The component a press at this point of the root goes to (nullptr for the root itself).
+    inline juce::Component* componentAt (juce::Component& root, juce::Point<int> point)
+    {
+        auto* target = root.getComponentAt (point);
+        return target == &root ? nullptr : target;
+    }
+
+    // A press at one point of the root and its release at another: both go to the component
+    // pressed, wherever the release is.
+    inline juce::Component* pressAndRelease (juce::Component& root, juce::Point<int> press, juce::Point<int> release,
+                                             juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        auto* target = componentAt (root, press);
+
+        if (target != nullptr)
+        {
+            target->mouseDown (event (*target, target->getLocalPoint (&root, press), button));
+            target->mouseUp (event (*target, target->getLocalPoint (&root, release), button));
+        }
+
+        return target;
+    }
+
+    inline juce::Component* click (juce::Component& root, juce::Point<int> point,
+                                   juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        return pressAndRelease (root, point, point, button);
+    }
+
+    // The rows of a menu, top to bottom.
+    inline WebsiteComponent& rowOf (const MenuComponent& menu, int index)
+    {
+        return *dynamic_cast<WebsiteComponent*> (menu.getChildComponent (index));
+    }
+
+    inline juce::Point<int> centreOfRow (juce::Component& root, const MenuComponent& menu, int index)
+    {
+        return root.getLocalArea (&menu, rowOf (menu, index).getBounds()).getCentre();
+    }
+}
 
 // The logo menu on a stand-in for the editor, placed and stacked as the editor places and
 // stacks it, at one of the editor's three sizes.
@@ -33,45 +90,22 @@ public:
         logoMenu.setBounds (size.hotArea);
     }
 
-    // The component a press at this point of the editor goes to: the topmost one there that
-    // takes clicks (nullptr for the editor itself).
-    juce::Component* componentAt (juce::Point<int> point)
-    {
-        auto* target = editor.getComponentAt (point);
-        return target == &editor ? nullptr : target;
-    }
+    juce::Component* componentAt (juce::Point<int> point) { return PointerAt::componentAt (editor, point); }
 
-    // A press at one point of the editor and its release at another, delivered as the framework
-    // delivers them: both to the component pressed, in its own coordinates.
     juce::Component* pressAndRelease (juce::Point<int> press, juce::Point<int> release,
                                       juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
     {
-        auto* target = componentAt (press);
-
-        if (target != nullptr)
-        {
-            target->mouseDown (MouseEvents::at (*target, target->getLocalPoint (&editor, press), button));
-            target->mouseUp (MouseEvents::at (*target, target->getLocalPoint (&editor, release), button));
-        }
-
-        return target;
+        return PointerAt::pressAndRelease (editor, press, release, button);
     }
 
     juce::Component* click (juce::Point<int> point, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
     {
-        return pressAndRelease (point, point, button);
+        return PointerAt::click (editor, point, button);
     }
 
-    // The menu's rows, top to bottom.
-    WebsiteComponent& row (int index) const
-    {
-        return *dynamic_cast<WebsiteComponent*> (logoMenu.getMenu().getChildComponent (index));
-    }
+    WebsiteComponent& row (int index) const { return PointerAt::rowOf (logoMenu.getMenu(), index); }
 
-    juce::Point<int> centreOfRow (int index) const
-    {
-        return editor.getLocalArea (&logoMenu.getMenu(), row (index).getBounds()).getCentre();
-    }
+    juce::Point<int> centreOfRow (int index) { return PointerAt::centreOfRow (editor, logoMenu.getMenu(), index); }
 
     bool menuShown() const { return logoMenu.getMenu().isVisible(); }
     bool clickAwayShown() const { return logoMenu.getClickAway().isVisible(); }

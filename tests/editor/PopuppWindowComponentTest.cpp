@@ -33,7 +33,7 @@ TEST (PopuppWindowComponent, StartsClosedBelowItsOverlaysAndAboveTheAboutBox)
     // The hot area takes clicks over the captions and shows the pointing hand.
     EXPECT_EQ (ui.componentAt ({ 61, 17 }), &ui.logoMenu);
     EXPECT_EQ (ui.componentAt ({ 542, 39 }), &ui.logoMenu);
-    ui.logoMenu.mouseEnter (MouseEvents::atCentre (ui.logoMenu));
+    ui.logoMenu.mouseEnter (PointerAt::centreOf (ui.logoMenu));
     EXPECT_EQ (ui.logoMenu.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
 }
 
@@ -116,7 +116,7 @@ TEST (PopuppWindowComponent, EachLinkRowOpensItsPageOnThePressAndClosesTheMenu)
         auto* pressed = ui.componentAt (ui.centreOfRow (row.index));
         ASSERT_EQ (pressed, &ui.row (row.index));
 
-        pressed->mouseDown (MouseEvents::atCentre (*pressed));
+        pressed->mouseDown (PointerAt::centreOf (*pressed));
         EXPECT_EQ (ui.launcher.opened, std::vector<juce::String> { row.address });
         EXPECT_FALSE (ui.menuShown());
         EXPECT_FALSE (ui.clickAwayShown());

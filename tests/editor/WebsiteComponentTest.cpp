@@ -47,11 +47,11 @@ TEST (WebsiteComponent, HoverDarkensTheRowAndItsFrame)
 
     check (0xff323e44, WebsiteComponent::frameColour);
 
-    row.mouseEnter (MouseEvents::atCentre (row));
+    row.mouseEnter (PointerAt::centreOf (row));
     EXPECT_TRUE (row.isHovered());
     check (0xff232c30, WebsiteComponent::hoveredFrameColour);
 
-    row.mouseExit (MouseEvents::at (row, { -5, -5 }));
+    row.mouseExit (PointerAt::event (row, { -5, -5 }));
     EXPECT_FALSE (row.isHovered());
     check (0xff323e44, WebsiteComponent::frameColour);
 }

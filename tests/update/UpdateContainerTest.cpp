@@ -1,7 +1,7 @@
 #include "UpdateTestSupport.h"
 
+#include "editor/EditorTestSupport.h"
 #include "editor/MakerAddresses.h"
-#include "support/MouseEvents.h"
 #include "support/RecordingLauncher.h"
 #include "update/VersionFileAddress.h"
 
@@ -9,6 +9,13 @@ using namespace UpdateTestSupport;
 
 namespace
 {
+    using EditorTestSupport::pressAndRelease;
+
+    juce::MouseEvent atCentreOf (juce::Component& component)
+    {
+        return EditorTestSupport::mouseEvent (component, component.getLocalBounds().getCentre().toFloat(), 1);
+    }
+
     const juce::String announcement (UpdateContainer::announcement);
 
     // A banner at its place in the normal-size editor, asking the given server.
@@ -123,20 +130,18 @@ TEST (UpdateContainer, PointsAndOpensTheProductPageOnlyOnceAnnouncing)
 
     // Before the first tick after the check: inert.
     ASSERT_TRUE (banner.waitForCheck());
-    component.mouseEnter (MouseEvents::atCentre (component));
-    MouseEvents::click (component, component.getLocalBounds().getCentre());
+    component.mouseEnter (atCentreOf (component));
+    EditorTestSupport::click (component);
     EXPECT_EQ (component.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::NormalCursor));
     EXPECT_TRUE (banner.launcher.opened.empty());
 
     component.timerCallback();
-    component.mouseEnter (MouseEvents::atCentre (component));
+    component.mouseEnter (atCentreOf (component));
     EXPECT_EQ (component.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
 
     // One page per click, with any button.
-    MouseEvents::click (component, { 3, 3 });
-    const auto right = MouseEvents::at (component, { 200, 10 }, juce::ModifierKeys::rightButtonModifier);
-    component.mouseDown (right);
-    component.mouseUp (right);
+    pressAndRelease (component, { 3.0f, 3.0f });
+    pressAndRelease (component, { 200.0f, 10.0f }, 1, juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier));
 
     EXPECT_EQ (banner.launcher.opened, (std::vector<juce::String> { MakerAddresses::productPage, MakerAddresses::productPage }));
 }
@@ -152,8 +157,8 @@ TEST (UpdateContainer, StaysInertWithNoNews)
     for (int tick = 0; tick < 3; ++tick)
         component.timerCallback();
 
-    component.mouseEnter (MouseEvents::atCentre (component));
-    MouseEvents::click (component, component.getLocalBounds().getCentre());
+    component.mouseEnter (atCentreOf (component));
+    EditorTestSupport::click (component);
 
     EXPECT_EQ (component.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::NormalCursor));
     EXPECT_TRUE (banner.launcher.opened.empty());
