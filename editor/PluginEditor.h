@@ -2,7 +2,13 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <memory>
+
 class AmbrelAudioProcessor;
+class CustomPresetPanel;
+class LoadAllertComponent;
+class PluginValueLabel;
+class PresetPanelComponent;
 
 class AmbrelAudioProcessorEditor : public juce::AudioProcessorEditor
 {
@@ -11,10 +17,16 @@ public:
     static constexpr int normalHeight = 535;
 
     explicit AmbrelAudioProcessorEditor (AmbrelAudioProcessor& processor);
-    ~AmbrelAudioProcessorEditor() override = default;
+    ~AmbrelAudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
 
+    std::unique_ptr<CustomPresetPanel> customPresetPanel;
+    std::unique_ptr<PresetPanelComponent> presetPanel;
+    std::unique_ptr<PluginValueLabel> valueLabel;
+    std::unique_ptr<LoadAllertComponent> loadAlert;
+    std::unique_ptr<juce::Drawable> valueFrameImage;
     AmbrelAudioProcessor& audioProcessor;
 
 private:
