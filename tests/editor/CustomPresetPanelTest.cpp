@@ -618,3 +618,24 @@ TEST_P (CustomSaveFailure, IsReportedInTheAlertAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P (Faults, CustomSaveFailure, testing::Range (0, 5));
+
+TEST_F (CustomPresets, PaintsBracketsBesideTheCaptionAndTheAlertOverEverything)
+{
+    auto& panel = *editor->customPresetPanel;
+    const auto image = panel.createComponentSnapshot (panel.getLocalBounds());
+
+    // Left bracket: up the left edge at 0.02 W, from 0.72 H to 0.9 H, then right to 0.15 W.
+    EXPECT_GT (image.getPixelAt (3, 34).getAlpha(), 0) << "left upright";
+    EXPECT_GT (image.getPixelAt (15, 37).getAlpha(), 0) << "left foot";
+    EXPECT_EQ (image.getPixelAt (3, 20).getAlpha(), 0) << "above the bracket";
+    EXPECT_GT (image.getPixelAt (162, 34).getAlpha(), 0) << "right upright";
+
+    alert().showMessage (LoadAllertComponent::invalidFileMessage);
+    const auto shot = alert().createComponentSnapshot (alert().getLocalBounds());
+    const auto overlay = shot.getPixelAt (5, 5);
+    // Half-transparent grey (0x809d9d9d), as exactly as a premultiplied image keeps it.
+    EXPECT_EQ (overlay.getAlpha(), 0x80);
+    EXPECT_NEAR (overlay.getRed(), 0x9d, 3);
+    EXPECT_EQ (overlay.getRed(), overlay.getBlue());
+    EXPECT_NE (shot.getPixelAt (604, 200).getARGB(), overlay.getARGB()) << "the message panel in the middle";
+}
