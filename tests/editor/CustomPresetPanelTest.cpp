@@ -1,4 +1,4 @@
-#include "EditorTestSupport.h"
+#include "PresetEditorFixture.h"
 
 #include "editor/presets/NativePresetFileDialog.h"
 #include "presets/PresetFile.h"

@@ -1,4 +1,4 @@
-#include "EditorTestSupport.h"
+#include "PresetEditorFixture.h"
 
 #include "presets/PresetFile.h"
 #include "support/AllocationCounter.h"
