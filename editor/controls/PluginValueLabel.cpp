@@ -1,7 +1,7 @@
 #include "PluginValueLabel.h"
 
 #include "../EditorPictures.h"
-#include "../Fractions.h"
+#include "../LayoutMaths.h"
 #include "../NumberFont.h"
 #include "../../processor/PluginProcessor.h"
 
@@ -33,7 +33,7 @@ namespace
 }
 
 PluginValueLabel::PluginValueLabel (AmbrelAudioProcessor& p)
-    : frameImage (EditorPictures::load (BinaryData::value_frame_png, BinaryData::value_frame_pngSize)),
+    : frameImage (EditorPictures::decode (BinaryData::value_frame_png, BinaryData::value_frame_pngSize)),
       processor (&p)
 {
     // The active slot as the host sees it: with several switches on, the highest slot number.
@@ -112,14 +112,14 @@ std::vector<juce::AudioProcessorParameter*> PluginValueLabel::listenedParameters
 
 void PluginValueLabel::paint (juce::Graphics& g)
 {
-    EditorPictures::drawFilled (g, *frameImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, frameImage.get(), getLocalBounds().toFloat());
 }
 
 void PluginValueLabel::resized()
 {
     const auto width = getWidth();
     const auto height = getHeight();
-    const auto inset = Fractions::ofDouble (0.03, width);
+    const auto inset = LayoutMaths::byDouble (0.03, width);
 
     valueText.setFont (NumberFont::getFont().withHeight (0.43f * (float) height));
     valueText.setBounds (inset, 0, (int) ((double) width - 0.03 * (double) width), height);

@@ -59,7 +59,7 @@ void CustomPresetLoadButtonComponent::mouseUp (const juce::MouseEvent&)
 
 void CustomPresetLoadButtonComponent::paint (juce::Graphics& g)
 {
-    EditorPictures::drawFilled (g, *buttonImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, buttonImage.get(), getLocalBounds().toFloat());
 }
 
 void CustomPresetLoadButtonComponent::resized()

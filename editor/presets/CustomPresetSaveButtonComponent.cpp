@@ -39,7 +39,7 @@ void CustomPresetSaveButtonComponent::mouseUp (const juce::MouseEvent&)
 
 void CustomPresetSaveButtonComponent::paint (juce::Graphics& g)
 {
-    EditorPictures::drawFilled (g, *buttonImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, buttonImage.get(), getLocalBounds().toFloat());
 }
 
 void CustomPresetSaveButtonComponent::resized()

@@ -14,21 +14,12 @@ namespace
         const auto q = p / 2.0f;
         return { (width - p) / 2.0f, (height - q) / 2.0f, p, q };
     }
-
-    // An SVG picture's own proportions are those of its view box.
-    juce::Rectangle<float> ownArea (const juce::Drawable& picture)
-    {
-        if (auto* composite = dynamic_cast<const juce::DrawableComposite*> (&picture))
-            return composite->getContentArea();
-
-        return picture.getDrawableBounds();
-    }
 }
 
 LoadAllertComponent::LoadAllertComponent()
-    : panelImage (EditorPictures::load (BinaryData::message_panel_png, BinaryData::message_panel_pngSize)),
-      warningImage (EditorPictures::load (BinaryData::warning_svg, BinaryData::warning_svgSize)),
-      closeImage (EditorPictures::load (BinaryData::close_cross_svg, BinaryData::close_cross_svgSize))
+    : panelImage (EditorPictures::decode (BinaryData::message_panel_png, BinaryData::message_panel_pngSize)),
+      warningImage (EditorPictures::decode (BinaryData::warning_svg, BinaryData::warning_svgSize)),
+      closeImage (EditorPictures::decode (BinaryData::close_cross_svg, BinaryData::close_cross_svgSize))
 {
     messageLabel.setJustificationType (juce::Justification::centred);
     messageLabel.setInterceptsMouseClicks (false, false);
@@ -67,16 +58,16 @@ void LoadAllertComponent::paint (juce::Graphics& g)
     const auto panel = panelBox (width, height);
 
     g.fillAll (juce::Colour (0x809d9d9d));
-    EditorPictures::drawFilled (g, *panelImage, panel);
+    EditorPictures::drawFilling (g, panelImage.get(), panel);
 
-    const auto iconArea = ownArea (*warningImage);
+    const auto iconArea = EditorPictures::canvasOf (*warningImage);
     const auto iconWidth = 0.07f * width;
     const auto iconHeight = iconWidth * iconArea.getHeight() / iconArea.getWidth();
     const auto iconX = (width - iconWidth - 0.6f * panel.getWidth()) / 2.0f;
-    EditorPictures::drawFilled (g, *warningImage, { iconX, height / 2.0f - iconHeight / 2.0f, iconWidth, iconHeight });
+    EditorPictures::drawFilling (g, warningImage.get(), { iconX, height / 2.0f - iconHeight / 2.0f, iconWidth, iconHeight });
 
     const auto side = 0.015f * width;
-    EditorPictures::drawFilled (g, *closeImage, { panel.getRight() - 2.8f * side, panel.getY() + 1.2f * side, side, side });
+    EditorPictures::drawFilling (g, closeImage.get(), { panel.getRight() - 2.8f * side, panel.getY() + 1.2f * side, side, side });
 }
 
 void LoadAllertComponent::resized()

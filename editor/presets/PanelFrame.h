@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Fractions.h"
+#include "../LayoutMaths.h"
 #include "../SpecialFont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -23,7 +23,7 @@ namespace PanelFrame
     inline void placeCaption (juce::Label& caption, int width, int height)
     {
         caption.setFont (SpecialFont::getFont().withHeight (0.3f * (float) height));
-        caption.setBounds (0, Fractions::ofSingle (0.75f, height), width, Fractions::ofSingle (0.3f, height));
+        caption.setBounds (0, LayoutMaths::bySingle (0.75f, height), width, LayoutMaths::bySingle (0.3f, height));
     }
 
     // Left bracket up from the bottom-left corner to innerLeft × width, right bracket from

@@ -20,7 +20,7 @@ namespace PresetButtonFace
 
     inline std::unique_ptr<juce::Drawable> loadImage()
     {
-        return EditorPictures::load (BinaryData::preset_button_png, BinaryData::preset_button_pngSize);
+        return EditorPictures::decode (BinaryData::preset_button_png, BinaryData::preset_button_pngSize);
     }
 
     inline void layOut (juce::Component& button, juce::Label& label)

@@ -27,8 +27,8 @@ namespace
 PresetComponent::PresetComponent (int index, BoolParameter* slotSwitch, PresetPanelComponent* owner, PresetParameter* preset)
     : switchIndex (index),
       presetSwitch (slotSwitch),
-      ledOnImage (EditorPictures::load (BinaryData::led_on_png, BinaryData::led_on_pngSize)),
-      ledOffImage (EditorPictures::load (BinaryData::led_off_png, BinaryData::led_off_pngSize)),
+      ledOnImage (EditorPictures::decode (BinaryData::led_on_png, BinaryData::led_on_pngSize)),
+      ledOffImage (EditorPictures::decode (BinaryData::led_off_png, BinaryData::led_off_pngSize)),
       panel (owner),
       loadedPreset (preset)
 {
@@ -190,7 +190,7 @@ void PresetComponent::showInReadout (const juce::String& message, int slot)
 
 void PresetComponent::paint (juce::Graphics& g)
 {
-    EditorPictures::drawFilled (g, isLit() ? *ledOnImage : *ledOffImage, getLocalBounds().toFloat());
+    EditorPictures::drawFilling (g, isLit() ? ledOnImage.get() : ledOffImage.get(), getLocalBounds().toFloat());
 }
 
 void PresetComponent::resized()

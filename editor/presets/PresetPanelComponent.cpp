@@ -59,7 +59,7 @@ void PresetPanelComponent::resized()
 
     // Right to left from button 0 (slot 9), with a wider gap after every third button.
     const auto step = 0.8 * width / (double) presetComponents->size();
-    const auto size = Fractions::ofDouble (0.7, height);
+    const auto size = LayoutMaths::byDouble (0.7, height);
 
     for (size_t k = 0; k < presetComponents->size(); ++k)
     {

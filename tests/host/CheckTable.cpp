@@ -20,7 +20,10 @@ const std::vector<HostCheck>& allHostChecks()
         { "hosted-latency",     Group::headless, checkHostedLatency },
         { "state-round-trip",   Group::headless, checkStateRoundTrip },
         { "hosted-echo",        Group::headless, checkHostedEcho },
-        { "editor-window",      Group::editor,   checkEditorWindow }
+        { "editor-window",      Group::editor,   checkEditorWindow },
+        { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
+        { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
+        { "editor-reopen",      Group::editor,   checkEditorReopen }
     };
 
     return checks;

@@ -38,5 +38,8 @@ void checkStateRoundTrip (CheckContext&);
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
 
-// Needs a display (EditorCheck.cpp).
+// Need a display (EditorCheck.cpp, EditorSizeChecks.cpp, EditorReopenCheck.cpp).
 void checkEditorWindow (CheckContext&);
+void checkEditorSizeSwitch (CheckContext&);
+void checkEditorSizeRestore (CheckContext&);
+void checkEditorReopen (CheckContext&);

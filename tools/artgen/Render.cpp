@@ -29,20 +29,13 @@ namespace artgen
         return typeface;
     }
 
-    juce::MemoryBlock render (const Artwork& artwork)
+    juce::Image renderImage (const Artwork& artwork)
     {
-        juce::MemoryBlock bytes;
-
-        if (artwork.svg != nullptr)
-        {
-            const auto text = artwork.svg();
-            bytes.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
-            return bytes;
-        }
-
+        jassert (artwork.paint != nullptr);
         const auto pixelWidth = juce::roundToInt (artwork.width * (float) rasterScale);
         const auto pixelHeight = juce::roundToInt (artwork.height * (float) rasterScale);
-        juce::Image image (juce::Image::ARGB, pixelWidth, pixelHeight, true, juce::SoftwareImageType());
+        juce::Image image (artwork.opaque ? juce::Image::RGB : juce::Image::ARGB, pixelWidth, pixelHeight, true,
+                           juce::SoftwareImageType());
 
         {
             juce::Graphics g (image);
@@ -50,8 +43,22 @@ namespace artgen
             artwork.paint (g, artwork.width, artwork.height);
         }
 
+        return image;
+    }
+
+    juce::MemoryBlock render (const Artwork& artwork)
+    {
+        juce::MemoryBlock bytes;
+
+        if (artwork.svg != nullptr)
+        {
+            const auto text = artwork.svg (artwork.width, artwork.height);
+            bytes.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
+            return bytes;
+        }
+
         juce::MemoryOutputStream stream (bytes, false);
-        juce::PNGImageFormat().writeImageToStream (image, stream);
+        juce::PNGImageFormat().writeImageToStream (renderImage (artwork), stream);
         return bytes;
     }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <array>
+
+// What a host must see of the plug-in's editor at its three sizes.
+namespace ExpectedEditor
+{
+    struct Size
+    {
+        const char* name;       // as a file name suffix: editor-<name>.png
+        float storedValue;      // the saved state's "sizechanger"
+        int width, height;
+        juce::Rectangle<int> sizeSwitch;
+    };
+
+    // In the order a click on the size switch steps through them.
+    inline const std::array<Size, 3> sizes { {
+        { "100", 1.0f, 1208, 535, { 1169, 18, 30, 26 } },
+        { "150", 2.0f, 1812, 802, { 1754, 28, 45, 40 } },
+        { "70",  0.0f, 845,  374, { 817, 13, 21, 18 } },
+    } };
+
+    inline const Size& normal() { return sizes[0]; }
+}
