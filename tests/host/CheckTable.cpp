@@ -23,7 +23,9 @@ const std::vector<HostCheck>& allHostChecks()
         { "editor-window",      Group::editor,   checkEditorWindow },
         { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
         { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
-        { "editor-reopen",      Group::editor,   checkEditorReopen }
+        { "editor-reopen",      Group::editor,   checkEditorReopen },
+        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
+        { "preset-slot-save",   Group::editor,   checkPresetSlotSave }
     };
 
     return checks;

@@ -43,3 +43,7 @@ void checkEditorWindow (CheckContext&);
 void checkEditorSizeSwitch (CheckContext&);
 void checkEditorSizeRestore (CheckContext&);
 void checkEditorReopen (CheckContext&);
+
+// The quick preset panel under the real pointer (PresetPanelChecks.cpp).
+void checkPresetSlotClick (CheckContext&);
+void checkPresetSlotSave (CheckContext&);
