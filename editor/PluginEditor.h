@@ -8,9 +8,13 @@
 #include <memory>
 
 class AmbrelAudioProcessor;
+class CustomPresetPanel;
 class DelayText;
 class KelvaneText;
+class LoadAllertComponent;
+class PluginValueLabel;
 class PopuppWindowComponent;
+class PresetPanelComponent;
 class UpdateContainer;
 class WindowSizeChangerComponent;
 
@@ -40,9 +44,9 @@ public:
     std::array<juce::Component*, 12> getChildSlots() const noexcept;
 
     // The custom preset panel with its save and load buttons.
-    std::unique_ptr<juce::Component> customPresetPanel;
+    std::unique_ptr<CustomPresetPanel> customPresetPanel;
     // The quick preset panel with the nine slot buttons.
-    std::unique_ptr<juce::Component> presetPanel;
+    std::unique_ptr<PresetPanelComponent> presetPanel;
     // The product's name.
     std::unique_ptr<DelayText> productCaption;
     // The maker's name.
@@ -61,9 +65,9 @@ public:
     // layer and the about box, which are children of this editor.
     std::unique_ptr<PopuppWindowComponent> logoMenu;
     // The value readout.
-    std::unique_ptr<juce::Component> valueLabel;
+    std::unique_ptr<PluginValueLabel> valueLabel;
     // The overlay shown when a loaded preset file is malformed.
-    std::unique_ptr<juce::Component> loadAlert;
+    std::unique_ptr<LoadAllertComponent> loadAlert;
     // Never drawn here: its proportions size the readout.
     std::unique_ptr<juce::Drawable> valueFrameImage;
     std::unique_ptr<juce::Drawable> backgroundImage;

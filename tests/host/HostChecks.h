@@ -44,3 +44,7 @@ void checkEditorSizeSwitch (CheckContext&);
 void checkEditorSizeRestore (CheckContext&);
 void checkEditorReopen (CheckContext&);
 void checkUpdateBanner (CheckContext&);
+
+// The quick preset panel under the real pointer (PresetPanelChecks.cpp).
+void checkPresetSlotClick (CheckContext&);
+void checkPresetSlotSave (CheckContext&);
