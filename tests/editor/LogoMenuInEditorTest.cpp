@@ -3,9 +3,8 @@
 
 #include "LogoMenuTestSupport.h"
 
-#include "editor/DelayText.h"
 #include "editor/KelvaneText.h"
-#include "editor/WindowSizeChangerComponent.h"
+#include "editor/DelayText.h"
 #include "update/UpdateContainer.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +45,22 @@ TEST (LogoMenuInEditor, OverlaysAreEditorChildrenStackedAroundTheOthers)
     auto& editor = *open.editor;
     auto& menu = open.logoMenu();
 
-    // Bottom to top as built; slots still empty are left out.
+    // Bottom to top as built; slots still empty are left out. Slot positions as in getChildSlots().
+    enum { updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel,
+           customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger };
+
+    const auto slots = editor.getChildSlots();
     std::vector<juce::Component*> expected;
 
-    for (auto* child : std::initializer_list<juce::Component*> {
-             editor.valueLabel.get(), editor.upperLine.get(), editor.lowerLine.get(), editor.masterColumn.get(),
-             editor.productCaption.get(), editor.makerCaption.get(), &menu.getAboutBox(), editor.presetPanel.get(),
-             editor.customPresetPanel.get(), editor.windowSizeChanger.get(), editor.updateBanner.get(),
-             editor.loadAlert.get(), &menu, &menu.getClickAway(), &menu.getMenu() })
+    for (auto* child : { slots[valueLabel], slots[upperLine], slots[lowerLine], slots[masterColumn], slots[productCaption],
+                         slots[makerCaption], static_cast<juce::Component*> (&menu.getAboutBox()), slots[presetPanel],
+                         slots[customPresetPanel], slots[windowSizeChanger], slots[updateBanner], slots[loadAlert],
+                         slots[logoMenu], static_cast<juce::Component*> (&menu.getClickAway()),
+                         static_cast<juce::Component*> (&menu.getMenu()) })
         if (child != nullptr)
             expected.push_back (child);
+
+    EXPECT_EQ (slots[logoMenu], &menu);
 
     std::vector<juce::Component*> actual (editor.getChildren().begin(), editor.getChildren().end());
     EXPECT_EQ (actual, expected);
