@@ -2,10 +2,19 @@
 
 #include "DelayText.h"
 #include "EditorPictures.h"
+#include "FakeWindowComponent.h"
 #include "KelvaneText.h"
+#include "MenuComponent.h"
+#include "PopuppWindowComponent.h"
 #include "WindowSizeChangerComponent.h"
 #include "controls/BigControlWrapper.h"
 #include "controls/DelayBlockWrapper.h"
+#include "controls/PluginValueLabel.h"
+#include "presets/CustomPresetPanel.h"
+#include "presets/LoadAllertComponent.h"
+#include "presets/PresetPanelComponent.h"
+
+#include "../update/UpdateContainer.h"
 
 #include "../processor/PluginProcessor.h"
 
@@ -36,8 +45,12 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     : AudioProcessorEditor (processor), audioProcessor (processor)
 {
     // The value readout, added at once so that it lies lowest.
+    valueLabel = std::make_unique<PluginValueLabel> (processor);
+    addAndMakeVisible (*valueLabel);
 
     // The quick preset panel, then the custom preset panel: added with the last group below.
+    presetPanel = std::make_unique<PresetPanelComponent> (this, processor);
+    customPresetPanel = std::make_unique<CustomPresetPanel> (this);
 
     valueFrameImage = EditorPictures::decode (BinaryData::value_frame_png, BinaryData::value_frame_pngSize);
     backgroundImage = EditorPictures::decode (BinaryData::background_png, BinaryData::background_pngSize);
@@ -63,19 +76,24 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     addAndMakeVisible (*makerCaption);
 
     // The update banner, which starts the update check: added with the last group below.
+    updateBanner = std::make_unique<UpdateContainer>();
 
     windowSizeChanger = std::make_unique<WindowSizeChangerComponent> (this);
 
     // The load alert: added with the last group below.
+    loadAlert = std::make_unique<LoadAllertComponent>();
 
     // The logo menu, after the banner because its about box shows the banner's version; it adds
     // its about box, click-away layer and menu to this editor as it is built.
+    logoMenu = std::make_unique<PopuppWindowComponent> (*this, updateBanner->getUpdateThread().currentVersion);
 
     for (auto* child : std::initializer_list<juce::Component*> { presetPanel.get(), customPresetPanel.get(), windowSizeChanger.get(),
                                                                updateBanner.get(), loadAlert.get(), logoMenu.get() })
         addShown (*this, child);
 
     // The logo menu's click-away layer to the front, then its menu.
+    logoMenu->getClickAway().toFront (false);
+    logoMenu->getMenu().toFront (true);
 
     setResizable (false, false);
     setSize (normalWidth, normalHeight);
@@ -133,7 +151,11 @@ void AmbrelAudioProcessorEditor::resized()
     place (customPresetPanel.get(), layout.customPresetPanel);
     place (valueLabel.get(), layout.valueLabel);
     place (loadAlert.get(), layout.loadAlert);
+
     // The load alert shows exactly while its own flag is set.
+    if (loadAlert != nullptr)
+        loadAlert->setVisible (loadAlert->shown);
+
     place (logoMenu.get(), layout.logoMenu);
     place (windowSizeChanger.get(), layout.windowSizeChanger);
 }

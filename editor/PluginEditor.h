@@ -9,9 +9,15 @@
 
 class AmbrelAudioProcessor;
 class BigControlWrapper;
+class CustomPresetPanel;
 class DelayBlockWrapper;
 class DelayText;
 class KelvaneText;
+class LoadAllertComponent;
+class PluginValueLabel;
+class PopuppWindowComponent;
+class PresetPanelComponent;
+class UpdateContainer;
 class WindowSizeChangerComponent;
 
 // The plug-in's window. It owns every panel, builds them in a fixed order, places them at fixed
@@ -40,9 +46,9 @@ public:
     std::array<juce::Component*, 12> getChildSlots() const noexcept;
 
     // The custom preset panel with its save and load buttons.
-    std::unique_ptr<juce::Component> customPresetPanel;
+    std::unique_ptr<CustomPresetPanel> customPresetPanel;
     // The quick preset panel with the nine slot buttons.
-    std::unique_ptr<juce::Component> presetPanel;
+    std::unique_ptr<PresetPanelComponent> presetPanel;
     // The product's name.
     std::unique_ptr<DelayText> productCaption;
     // The maker's name.
@@ -56,13 +62,14 @@ public:
     // The size switch.
     std::unique_ptr<WindowSizeChangerComponent> windowSizeChanger;
     // The update banner, which owns the update check's thread.
-    std::unique_ptr<juce::Component> updateBanner;
-    // The hot area over the captions that opens the logo menu.
-    std::unique_ptr<juce::Component> logoMenu;
+    std::unique_ptr<UpdateContainer> updateBanner;
+    // The hot area over the captions that opens the logo menu; owns the menu, the click-away
+    // layer and the about box, which are children of this editor.
+    std::unique_ptr<PopuppWindowComponent> logoMenu;
     // The value readout.
-    std::unique_ptr<juce::Component> valueLabel;
+    std::unique_ptr<PluginValueLabel> valueLabel;
     // The overlay shown when a loaded preset file is malformed.
-    std::unique_ptr<juce::Component> loadAlert;
+    std::unique_ptr<LoadAllertComponent> loadAlert;
     // Never drawn here: its proportions size the readout.
     std::unique_ptr<juce::Drawable> valueFrameImage;
     std::unique_ptr<juce::Drawable> backgroundImage;

@@ -27,7 +27,10 @@ const std::vector<HostCheck>& allHostChecks()
         { "master-column-pointer", Group::editor, checkMasterColumnPointer },
         { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
         { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
-        { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep }
+        { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
+        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
+        { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
+        { "update-banner",      Group::editor,   checkUpdateBanner }
     };
 
     return checks;
