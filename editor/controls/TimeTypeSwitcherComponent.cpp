@@ -25,7 +25,9 @@ TimeTypeSwitcherComponent::TimeTypeSwitcherComponent (AmbrelAudioProcessor* proc
     addAndMakeVisible (*tripletButton);
 
     // Over the column, but never taking a click.
-    for (auto [caption, text] : { std::pair<juce::Label*, const char*> { &msCaption, "MS" }, { &stepCaption, "STEP" }, { &tripCaption, "TRIP" } })
+    const std::pair<juce::Label*, const char*> captions[] { { &msCaption, "MS" }, { &stepCaption, "STEP" }, { &tripCaption, "TRIP" } };
+
+    for (auto [caption, text] : captions)
     {
         PanelCaption::setUp (*caption, text);
         addAndMakeVisible (*caption);

@@ -230,7 +230,10 @@ void checkLinePanelFreqSweep (CheckContext& context)
     if (! (shotA.isValid() && shotB.isValid() && withoutDot.isValid()))
         return;
 
-    for (const auto& [image, name] : { std::pair<const juce::Image*, const char*> { &shotA, "editor-freq-sweep-1.png" }, { &shotB, "editor-freq-sweep-2.png" } })
+    const std::pair<const juce::Image*, const char*> photographs[] { { &shotA, "editor-freq-sweep-1.png" },
+                                                                      { &shotB, "editor-freq-sweep-2.png" } };
+
+    for (const auto& [image, name] : photographs)
     {
         const auto file = context.getOutputFolder().getChildFile (name);
         file.deleteFile();

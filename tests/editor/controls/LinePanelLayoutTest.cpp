@@ -4,7 +4,14 @@
 #include "editor/EditorTestSupport.h"
 #include "editor/controls/PanelTestSupport.h"
 
+#include "editor/controls/AmbientKnobComponent.h"
+#include "editor/controls/BigPanKnobBlockComponent.h"
 #include "editor/controls/DelayBlockWrapper.h"
+#include "editor/controls/DryWetknobComponent.h"
+#include "editor/controls/FeedbackKnobComponent.h"
+#include "editor/controls/LevelRateKnobComponent.h"
+#include "editor/controls/ReverbTypeKnobComponent.h"
+#include "editor/controls/TimeKnobComponent.h"
 #include "editor/controls/DividedScrollKnobComponent.h"
 #include "editor/controls/FreqRangeChangerButtonComponent.h"
 #include "editor/controls/PointFrameComponent.h"
@@ -12,6 +19,7 @@
 #include "editor/controls/TimeLabelComponent.h"
 #include "editor/controls/TripletTimeButtonComponent.h"
 #include "host/ExpectedEditor.h"
+#include "support/PaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +180,86 @@ TEST (LinePanelFigures, HostChecksAimAtTheRightParts)
     EXPECT_EQ (boundsIn (*editor, *feedKnob), Parts::upperFeedKnob);
     EXPECT_EQ (boundsIn (*editor, *trip), Parts::lowerTripButton);
     EXPECT_EQ (boundsIn (*editor, *display), Parts::upperFreqDisplay);
+}
+
+namespace
+{
+    // The pictures a component paints itself, beneath its children.
+    std::vector<juce::Rectangle<float>> paintedPictures (juce::Component& component)
+    {
+        juce::Image image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
+        PaintRecorder recorder (image);
+
+        {
+            juce::Graphics g (recorder);
+            component.paint (g);
+        }
+
+        std::vector<juce::Rectangle<float>> areas;
+
+        for (const auto& drawn : recorder.images)
+            areas.push_back (drawn.area);
+
+        return areas;
+    }
+
+    struct PictureCase
+    {
+        const char* name;
+        juce::Component* block;
+        std::vector<juce::Rectangle<float>> areas;
+    };
+}
+
+// At the normal size: each dial as wide as 0.8 of its block's height, from 0.2 of the height,
+// at the block's own x; the time knobs' dial over the whole pair; the readout's frame over its
+// lower half. The square dials fill their areas exactly; the frame covers its area.
+TEST (LinePanelFigures, DialsAndFramesArePaintedWhereTheFiguresSay)
+{
+    AmbrelAudioProcessor processor;
+    auto editor = openEditor (processor);
+    ASSERT_NE (editor, nullptr);
+
+    for (auto* panel : { editor->upperLine.get(), editor->lowerLine.get() })
+    {
+        auto levelRate = findAll<LevelRateKnobComponent> (*panel);
+        ASSERT_EQ (levelRate.size(), 4u);
+
+        const std::vector<PictureCase> cases {
+            { "FEED", findFirst<FeedbackKnobComponent> (*panel), { { 5.632f, 20.8f, 83.2f, 83.2f } } },
+            { "DELAY WET", findFirst<DryWetknobComponent> (*panel), {} },
+            { "MAIN PAN", findFirst<BigPanKnobBlockComponent> (*panel), { { 10.89f, 24.2f, 96.8f, 96.8f } } },
+            { "EQ LEVEL", levelRate[0], { { 11.072f, 14.8f, 59.2f, 59.2f } } },
+            { "AMBIENT", findFirst<AmbientKnobComponent> (*panel), { { 18.4f, 14.8f, 59.2f, 59.2f } } },
+            { "TYPE", findFirst<ReverbTypeKnobComponent> (*panel), { { 18.4f, 14.8f, 59.2f, 59.2f } } },
+            { "FREQ", findFirst<FreqRangeChangerButtonComponent> (*panel), { { 10.58f, 14.8f, 59.2f, 59.2f } } },
+            { "time knobs", findFirst<TimeKnobComponent> (*panel), { { 0.0f, 0.0f, 111.0f, 111.0f } } },
+        };
+
+        for (const auto& c : cases)
+        {
+            ASSERT_NE (c.block, nullptr) << c.name;
+            const auto areas = paintedPictures (*c.block);
+            ASSERT_EQ (areas.size(), c.areas.size()) << c.name;
+
+            for (size_t i = 0; i < areas.size(); ++i)
+            {
+                EXPECT_NEAR (areas[i].getX(), c.areas[i].getX(), 1.0e-3f) << c.name;
+                EXPECT_NEAR (areas[i].getY(), c.areas[i].getY(), 1.0e-3f) << c.name;
+                EXPECT_NEAR (areas[i].getWidth(), c.areas[i].getWidth(), 1.0e-3f) << c.name;
+                EXPECT_NEAR (areas[i].getHeight(), c.areas[i].getHeight(), 1.0e-3f) << c.name;
+            }
+        }
+
+        // The frame (73 : 39) over (0, 29.5, 55, 29.5): as tall as its area, a little wider, centred.
+        auto* readout = findFirst<TimeLabelComponent> (*panel);
+        ASSERT_NE (readout, nullptr);
+        EXPECT_EQ (readout->getLocalBounds(), Box (0, 0, 55, 59));
+        const auto frame = paintedPictures (*readout);
+        ASSERT_EQ (frame.size(), 1u);
+        EXPECT_NEAR (frame[0].getHeight(), 29.5f, 1.0e-3f);
+        EXPECT_NEAR (frame[0].getCentreY(), 44.25f, 1.0e-3f);
+        EXPECT_NEAR (frame[0].getCentreX(), 27.5f, 1.0e-3f);
+        EXPECT_NEAR (frame[0].getWidth(), 29.5f * 73.0f / 39.0f, 1.0e-2f);
+    }
 }
