@@ -5,6 +5,10 @@
 #include "KelvaneText.h"
 #include "WindowSizeChangerComponent.h"
 #include "controls/BigControlWrapper.h"
+#include "controls/PluginValueLabel.h"
+#include "presets/CustomPresetPanel.h"
+#include "presets/LoadAllertComponent.h"
+#include "presets/PresetPanelComponent.h"
 
 #include "../processor/PluginProcessor.h"
 
@@ -35,8 +39,12 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     : AudioProcessorEditor (processor), audioProcessor (processor)
 {
     // The value readout, added at once so that it lies lowest.
+    valueLabel = std::make_unique<PluginValueLabel> (processor);
+    addAndMakeVisible (*valueLabel);
 
     // The quick preset panel, then the custom preset panel: added with the last group below.
+    presetPanel = std::make_unique<PresetPanelComponent> (this, processor);
+    customPresetPanel = std::make_unique<CustomPresetPanel> (this);
 
     valueFrameImage = EditorPictures::decode (BinaryData::value_frame_png, BinaryData::value_frame_pngSize);
     backgroundImage = EditorPictures::decode (BinaryData::background_png, BinaryData::background_pngSize);
@@ -62,6 +70,7 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     windowSizeChanger = std::make_unique<WindowSizeChangerComponent> (this);
 
     // The load alert: added with the last group below.
+    loadAlert = std::make_unique<LoadAllertComponent>();
 
     // The logo menu, after the banner because its about box shows the banner's version; it adds
     // its about box, click-away layer and menu to this editor as it is built.
@@ -128,7 +137,11 @@ void AmbrelAudioProcessorEditor::resized()
     place (customPresetPanel.get(), layout.customPresetPanel);
     place (valueLabel.get(), layout.valueLabel);
     place (loadAlert.get(), layout.loadAlert);
+
     // The load alert shows exactly while its own flag is set.
+    if (loadAlert != nullptr)
+        loadAlert->setVisible (loadAlert->shown);
+
     place (logoMenu.get(), layout.logoMenu);
     place (windowSizeChanger.get(), layout.windowSizeChanger);
 }

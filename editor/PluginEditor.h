@@ -9,8 +9,12 @@
 
 class AmbrelAudioProcessor;
 class BigControlWrapper;
+class CustomPresetPanel;
 class DelayText;
 class KelvaneText;
+class LoadAllertComponent;
+class PluginValueLabel;
+class PresetPanelComponent;
 class WindowSizeChangerComponent;
 
 // The plug-in's window. It owns every panel, builds them in a fixed order, places them at fixed
@@ -39,9 +43,9 @@ public:
     std::array<juce::Component*, 12> getChildSlots() const noexcept;
 
     // The custom preset panel with its save and load buttons.
-    std::unique_ptr<juce::Component> customPresetPanel;
+    std::unique_ptr<CustomPresetPanel> customPresetPanel;
     // The quick preset panel with the nine slot buttons.
-    std::unique_ptr<juce::Component> presetPanel;
+    std::unique_ptr<PresetPanelComponent> presetPanel;
     // The product's name.
     std::unique_ptr<DelayText> productCaption;
     // The maker's name.
@@ -59,9 +63,9 @@ public:
     // The hot area over the captions that opens the logo menu.
     std::unique_ptr<juce::Component> logoMenu;
     // The value readout.
-    std::unique_ptr<juce::Component> valueLabel;
+    std::unique_ptr<PluginValueLabel> valueLabel;
     // The overlay shown when a loaded preset file is malformed.
-    std::unique_ptr<juce::Component> loadAlert;
+    std::unique_ptr<LoadAllertComponent> loadAlert;
     // Never drawn here: its proportions size the readout.
     std::unique_ptr<juce::Drawable> valueFrameImage;
     std::unique_ptr<juce::Drawable> backgroundImage;

@@ -24,6 +24,8 @@ const std::vector<HostCheck>& allHostChecks()
         { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
         { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
         { "editor-reopen",      Group::editor,   checkEditorReopen },
+        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
+        { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
         { "master-column-pointer", Group::editor, checkMasterColumnPointer }
     };
 

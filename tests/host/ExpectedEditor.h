@@ -23,4 +23,12 @@ namespace ExpectedEditor
     } };
 
     inline const Size& normal() { return sizes[0]; }
+
+    // The LED of quick-preset slot 1 to 9 at the normal size: 29 pixels square along the top
+    // of the preset panel (604, 10), in three groups of three.
+    inline juce::Rectangle<int> slotLed (int slot)
+    {
+        static constexpr int xs[] = { 0, 30, 60, 123, 153, 184, 247, 277, 307 };
+        return { 604 + xs[slot - 1], 10, 29, 29 };
+    }
 }

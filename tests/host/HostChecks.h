@@ -46,3 +46,7 @@ void checkEditorReopen (CheckContext&);
 
 // The master column under the real pointer, heard by the host (MasterColumnCheck.cpp).
 void checkMasterColumnPointer (CheckContext&);
+
+// The quick preset panel under the real pointer (PresetPanelChecks.cpp).
+void checkPresetSlotClick (CheckContext&);
+void checkPresetSlotSave (CheckContext&);
