@@ -2,13 +2,18 @@
 
 #include "DelayText.h"
 #include "EditorPictures.h"
+#include "FakeWindowComponent.h"
 #include "KelvaneText.h"
+#include "MenuComponent.h"
+#include "PopuppWindowComponent.h"
 #include "WindowSizeChangerComponent.h"
 #include "controls/BigControlWrapper.h"
 #include "controls/PluginValueLabel.h"
 #include "presets/CustomPresetPanel.h"
 #include "presets/LoadAllertComponent.h"
 #include "presets/PresetPanelComponent.h"
+
+#include "../update/UpdateContainer.h"
 
 #include "../processor/PluginProcessor.h"
 
@@ -66,6 +71,7 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     addAndMakeVisible (*makerCaption);
 
     // The update banner, which starts the update check: added with the last group below.
+    updateBanner = std::make_unique<UpdateContainer>();
 
     windowSizeChanger = std::make_unique<WindowSizeChangerComponent> (this);
 
@@ -74,12 +80,15 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
 
     // The logo menu, after the banner because its about box shows the banner's version; it adds
     // its about box, click-away layer and menu to this editor as it is built.
+    logoMenu = std::make_unique<PopuppWindowComponent> (*this, updateBanner->getUpdateThread().currentVersion);
 
     for (auto* child : std::initializer_list<juce::Component*> { presetPanel.get(), customPresetPanel.get(), windowSizeChanger.get(),
                                                                updateBanner.get(), loadAlert.get(), logoMenu.get() })
         addShown (*this, child);
 
     // The logo menu's click-away layer to the front, then its menu.
+    logoMenu->getClickAway().toFront (false);
+    logoMenu->getMenu().toFront (true);
 
     setResizable (false, false);
     setSize (normalWidth, normalHeight);

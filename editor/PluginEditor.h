@@ -14,7 +14,9 @@ class DelayText;
 class KelvaneText;
 class LoadAllertComponent;
 class PluginValueLabel;
+class PopuppWindowComponent;
 class PresetPanelComponent;
+class UpdateContainer;
 class WindowSizeChangerComponent;
 
 // The plug-in's window. It owns every panel, builds them in a fixed order, places them at fixed
@@ -59,9 +61,10 @@ public:
     // The size switch.
     std::unique_ptr<WindowSizeChangerComponent> windowSizeChanger;
     // The update banner, which owns the update check's thread.
-    std::unique_ptr<juce::Component> updateBanner;
-    // The hot area over the captions that opens the logo menu.
-    std::unique_ptr<juce::Component> logoMenu;
+    std::unique_ptr<UpdateContainer> updateBanner;
+    // The hot area over the captions that opens the logo menu; owns the menu, the click-away
+    // layer and the about box, which are children of this editor.
+    std::unique_ptr<PopuppWindowComponent> logoMenu;
     // The value readout.
     std::unique_ptr<PluginValueLabel> valueLabel;
     // The overlay shown when a loaded preset file is malformed.

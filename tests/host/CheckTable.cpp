@@ -26,7 +26,8 @@ const std::vector<HostCheck>& allHostChecks()
         { "editor-reopen",      Group::editor,   checkEditorReopen },
         { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
         { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
-        { "master-column-pointer", Group::editor, checkMasterColumnPointer }
+        { "master-column-pointer", Group::editor, checkMasterColumnPointer },
+        { "update-banner",      Group::editor,   checkUpdateBanner }
     };
 
     return checks;

@@ -38,11 +38,12 @@ void checkStateRoundTrip (CheckContext&);
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
 
-// Need a display (EditorCheck.cpp, EditorSizeChecks.cpp, EditorReopenCheck.cpp).
+// Need a display (EditorCheck.cpp, EditorSizeChecks.cpp, EditorReopenCheck.cpp, UpdateBannerCheck.cpp).
 void checkEditorWindow (CheckContext&);
 void checkEditorSizeSwitch (CheckContext&);
 void checkEditorSizeRestore (CheckContext&);
 void checkEditorReopen (CheckContext&);
+void checkUpdateBanner (CheckContext&);
 
 // The master column under the real pointer, heard by the host (MasterColumnCheck.cpp).
 void checkMasterColumnPointer (CheckContext&);
