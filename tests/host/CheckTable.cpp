@@ -24,12 +24,12 @@ const std::vector<HostCheck>& allHostChecks()
         { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
         { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
         { "editor-reopen",      Group::editor,   checkEditorReopen },
+        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
+        { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
         { "master-column-pointer", Group::editor, checkMasterColumnPointer },
         { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
         { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
         { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
-        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
-        { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
         { "update-banner",      Group::editor,   checkUpdateBanner }
     };
 

@@ -30,6 +30,12 @@ public:
         send (position, button);
     }
 
+    // Moves the pointer with the buttons held: a drag while a button is down.
+    void moveTo (juce::Point<int> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier)
+    {
+        send (position, buttons);
+    }
+
     void release (juce::Point<int> position)
     {
         send (position, {});

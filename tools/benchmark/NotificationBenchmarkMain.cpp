@@ -5,7 +5,9 @@
 
 #include "NotificationTiming.h"
 
+#include "editor/controls/BigControlWrapper.h"
 #include "processor/PluginProcessor.h"
+#include "tests/support/LineControlSet.h"
 #include "tests/support/OpenEditor.h"
 #include "tests/support/TemporaryHome.h"
 
@@ -42,6 +44,16 @@ int main (int argc, char** argv)
     NotificationTiming::timeBlocks (processor, 200, period);
 
     print ("editor closed", NotificationTiming::timeBlocks (processor, blocks, period));
+
+    {
+        // The bound controls alone: both line panels' and the master column's, without the
+        // editor's other listeners (readout, preset buttons).
+        LineControlSet lineControls (processor);
+        BigControlWrapper masterColumn (&processor);
+        masterColumn.setSize (120, 347);
+        NotificationTiming::timeBlocks (processor, 200, period);
+        print ("bound controls only", NotificationTiming::timeBlocks (processor, blocks, period));
+    }
 
     {
         OpenEditor editor (processor);

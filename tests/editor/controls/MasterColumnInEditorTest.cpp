@@ -8,9 +8,11 @@
 #include "editor/WindowSizeChangerComponent.h"
 #include "editor/controls/BigControlWrapper.h"
 #include "support/ControlTestSupport.h"
+#include "support/HeadlessPointer.h"
 #include "support/ProcessorTestSupport.h"
 
 using namespace EditorTestSupport;
+using ControlTestSupport::Entry;
 
 namespace
 {
@@ -82,4 +84,39 @@ TEST (MasterColumnInEditor, CapFollowsEverySizeSwitch)
         EXPECT_EQ (editor->masterColumn->getBounds(), size.column) << "after click " << step;
         EXPECT_EQ (cap.getY(), size.capTopAt071) << "after click " << step;
     }
+}
+
+// Through the framework's own mouse dispatch over the whole editor: the caption above the lamp
+// lets a press fall through to the lamp, which ignores it; the lamp's middle toggles; the cap
+// follows a drag and ends its gesture when released far away.
+TEST (MasterColumnInEditor, ThroughTheFrameworksMouseDispatch)
+{
+    AmbrelAudioProcessor processor;
+    storeSize (processor, 1.0f);
+    ProcessorTestSupport::setNormalised (processor.mainMixParam, 1.0f);
+    ProcessorTestSupport::setSwitch (processor.mainIsBypassParam, false);
+    auto editor = openEditor (processor);
+    ASSERT_NE (editor, nullptr);
+
+    ParameterEventLog bypassLog (*processor.mainIsBypassParam);
+    ParameterEventLog mixLog (*processor.mainMixParam);
+    editor->setVisible (true);   // as the host shows it
+    HeadlessPointer pointer (*editor);
+
+    // The column lies at (1026, 125); its BYPASS caption over (0, 0, 120, 13), the lamp's box
+    // over x 41-81, y 30-50; the fader's cap at the top spans y 186-227 of the editor.
+    pointer.click ({ 1086, 130 });
+    EXPECT_TRUE (bypassLog.entries().empty()) << ParameterEventLog::describe (bypassLog.entries());
+
+    pointer.click ({ 1086, 165 });
+    EXPECT_TRUE (bypassLog.matches ({ Entry::begin(), Entry::set (1.0f), Entry::end() }))
+        << ParameterEventLog::describe (bypassLog.entries());
+
+    auto& cap = mainCap (*editor);
+    pointer.press ({ 1086, 210 });
+    pointer.moveTo ({ 1086, 260 });
+    pointer.release ({ 300, 500 });
+    EXPECT_TRUE (mixLog.matches ({ Entry::begin(), Entry::set (1.0f), Entry::set (0.7134703f), Entry::end() }))
+        << ParameterEventLog::describe (mixLog.entries());
+    EXPECT_EQ (cap.getY(), 42);
 }
