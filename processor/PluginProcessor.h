@@ -5,7 +5,6 @@
 
 #include <array>
 #include <atomic>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -233,6 +232,11 @@ public:
     int32_t measuredLatency = 0;
     juce::AudioBuffer<float> latencyProbeBuffer;
 
+    // What the reverbs, the limiter and the work buffers' allocations are prepared for: the rate of
+    // the last rebuild and the longest block any of them may be given. Blocks longer than that
+    // run in slices of this length.
+    juce::dsp::ProcessSpec chainSpec { 0.0, 0, 0 };
+
     // Set by a slot recall; the next block tells the host the recalled values (see processBlock).
     std::atomic<bool> presetRecallPending { false };
 
@@ -250,6 +254,12 @@ private:
     void recallActiveSlot();
     void buildFactoryPresets();
     void startPresetFolder();
+
+    // Parts of the block callback (AudioChain.cpp).
+    void processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset);
+    void processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength);
+    void sizeWorkBuffers (int numSamples, int capacity);
+    void growBlockCapacity (int capacity);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)
 };

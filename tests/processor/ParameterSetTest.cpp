@@ -311,7 +311,10 @@ TEST_F (ParameterSetTest, IdentityAnswers)
     EXPECT_EQ (processor.getNumPrograms(), 1);
     EXPECT_EQ (processor.getCurrentProgram(), 0);
 
-    for (int index : { -1, 0, 1, 1000 })
+    // The one program has a name for the host's program list; there is no other.
+    EXPECT_EQ (processor.getProgramName (0), "Default");
+
+    for (int index : { -1, 1, 1000 })
         EXPECT_TRUE (processor.getProgramName (index).isEmpty());
 
     EXPECT_EQ (processor.getBusCount (true), 1);
