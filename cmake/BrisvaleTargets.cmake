@@ -32,6 +32,7 @@ set (BRISVALE_WRAPPED_FFTW_CALLS plan_dft_1d plan_dft_r2c_1d plan_dft_c2r_1d des
 
 function (brisvale_use_fftw target)
     set (BRISVALE_FFT "the framework's FFT" PARENT_SCOPE)
+    set (BRISVALE_FFT_IS_FFTW FALSE PARENT_SCOPE)
 
     if (APPLE OR MSVC OR NOT BRISVALE_USE_FFTW)
         return()
@@ -59,6 +60,7 @@ function (brisvale_use_fftw target)
     endforeach()
 
     set (BRISVALE_FFT "FFTW (fftw3f ${BRISVALE_FFTW3F_VERSION})" PARENT_SCOPE)
+    set (BRISVALE_FFT_IS_FFTW TRUE PARENT_SCOPE)
 endfunction()
 
 # Embedded resources: whatever resources/ holds of impulse responses, fonts and images.
