@@ -13,6 +13,7 @@ const std::vector<HostCheck>& allHostChecks()
         { "factory-classes",    Group::headless, checkFactoryClasses },
         { "vst3-parameters",    Group::headless, checkRawParameters },
         { "vst3-buses",         Group::headless, checkRawBuses },
+        { "vst3-programs",      Group::headless, checkRawPrograms },
         { "hosted-identity",    Group::headless, checkHostedIdentity },
         { "hosted-parameters",  Group::headless, checkHostedParameters },
         { "hosted-buses",       Group::headless, checkHostedBuses },
@@ -20,6 +21,7 @@ const std::vector<HostCheck>& allHostChecks()
         { "hosted-latency",     Group::headless, checkHostedLatency },
         { "state-round-trip",   Group::headless, checkStateRoundTrip },
         { "hosted-echo",        Group::headless, checkHostedEcho },
+        { "block-size-changes", Group::headless, checkBlockSizeChanges },
         { "editor-window",      Group::editor,   checkEditorWindow }
     };
 
