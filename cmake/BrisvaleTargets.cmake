@@ -89,3 +89,16 @@ function (brisvale_link_shared_code target)
     target_link_libraries (${target} PRIVATE Brisvale)
     brisvale_mark_juce_headers_as_system (${target})
 endfunction()
+
+# In a sanitizer build, the tests that the sanitizer pass runs (label "sanitize"): every report
+# stops the test, with its stack, except the one of the framework's in tests/sanitizers/ubsan.supp.
+function (brisvale_sanitizer_tests)
+    if (NOT BRISVALE_SANITIZE)
+        return()
+    endif()
+
+    set (_ubsan "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
+    set (_asan "ASAN_OPTIONS=abort_on_error=0:detect_leaks=1:strict_init_order=1")
+    set (_tsan "TSAN_OPTIONS=halt_on_error=0:second_deadlock_stack=1")
+    set_tests_properties (${ARGN} PROPERTIES LABELS sanitize ENVIRONMENT "${_ubsan};${_asan};${_tsan}")
+endfunction()
