@@ -75,6 +75,11 @@ function (brisvale_add_resources target)
 
     if (_resources)
         juce_add_binary_data (BrisvaleResources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${_resources})
+
+        # JUCE re-embeds only when the list of files changes; depend on their contents as well, so
+        # a regenerated picture or response reaches the next incremental build.
+        add_custom_command (OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_BrisvaleResources/JuceLibraryCode/BinaryData1.cpp"
+            APPEND DEPENDS ${_resources})
         set_target_properties (BrisvaleResources PROPERTIES POSITION_INDEPENDENT_CODE ON)
         target_link_libraries (${target} PRIVATE BrisvaleResources)
         target_compile_definitions (${target} PUBLIC BRISVALE_HAS_RESOURCES=1)

@@ -6,37 +6,12 @@
 #include "FactoryPresetTable.h"
 #include "PresetFile.h"
 #include "PresetFolder.h"
+#include "PresetFolderLock.h"
 #include "PresetParameter.h"
 #include "PresetValueOrder.h"
 
 namespace
 {
-    // Instances started at the same moment (several hosts, or a host scanning in
-    // parallel processes) would otherwise truncate and read the same files under
-    // each other. The lock is only a courtesy: after the time-out the start-up runs
-    // anyway, and every read below copes with a torn file.
-    class StartupLock
-    {
-    public:
-        explicit StartupLock (const juce::File& dir)
-            : lock ("KelvaneStudio_Brisvale_" + juce::String::toHexString (dir.getFullPathName().hashCode64())),
-              held (lock.enter (10000))
-        {
-        }
-
-        ~StartupLock()
-        {
-            if (held)
-                lock.exit();
-        }
-
-    private:
-        juce::InterProcessLock lock;
-        bool held;
-
-        JUCE_DECLARE_NON_COPYABLE (StartupLock)
-    };
-
     juce::Array<juce::var> factoryValues (const std::vector<FactoryPreset*>& records, int slot)
     {
         const auto index = (size_t) slot - 1;
@@ -92,7 +67,12 @@ void AmbrelAudioProcessor::makePresets (juce::File dir)
 void AmbrelAudioProcessor::startPresetFolder()
 {
     auto dir = PresetFolder::location();
-    const StartupLock lock (dir);
+
+    // Instances started at the same moment (several hosts, or a host scanning in parallel
+    // processes) would otherwise truncate and read the same files under each other. The
+    // lock is only a courtesy here: after the time-out the start-up runs anyway, and every
+    // read below copes with a torn file.
+    const PresetFolderLock lock (dir, 10000);
 
     if (! dir.exists())
     {

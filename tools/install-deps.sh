@@ -9,7 +9,7 @@ packages=(
     # JUCE 7 (modules, CMake package, juceaide) and the libraries it links against
     juce-modules-source
     libflac-dev zlib1g-dev libcurl4-openssl-dev libfreetype-dev libasound2-dev
-    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
+    libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
     # single-precision FFTW for the reverbs' convolutions
     libfftw3-dev
     # tests: GoogleTest, a headless X server for the editor, fonts JUCE can find, audio tools,

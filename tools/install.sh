@@ -7,7 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRISVALE_BUILD_DIR:-$root/build}
 
 bash "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISVALE_VST3_INSTALL_DIR="$HOME/.vst3"
+# Without tests: a product build has none of the test builds' ways in (see update/LoopbackVersionFileAddress.h).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISVALE_BUILD_TESTS=OFF \
+      -DBRISVALE_VST3_INSTALL_DIR="$HOME/.vst3"
 cmake --build "$build" --target install_vst3 -j"$(nproc)"
 
 echo "Installed: ${HOME}/.vst3/Kelvane Studio Brisvale.vst3"

@@ -22,7 +22,17 @@ const std::vector<HostCheck>& allHostChecks()
         { "state-round-trip",   Group::headless, checkStateRoundTrip },
         { "hosted-echo",        Group::headless, checkHostedEcho },
         { "block-size-changes", Group::headless, checkBlockSizeChanges },
-        { "editor-window",      Group::editor,   checkEditorWindow }
+        { "editor-window",      Group::editor,   checkEditorWindow },
+        { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
+        { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
+        { "editor-reopen",      Group::editor,   checkEditorReopen },
+        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
+        { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
+        { "master-column-pointer", Group::editor, checkMasterColumnPointer },
+        { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
+        { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
+        { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
+        { "update-banner",      Group::editor,   checkUpdateBanner }
     };
 
     return checks;

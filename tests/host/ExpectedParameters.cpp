@@ -111,6 +111,17 @@ const std::vector<ExpectedParameter>& ExpectedParameters::own()
     return list;
 }
 
+int ExpectedParameters::hostIndexOf (const std::string& id)
+{
+    const auto& parameters = own();
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].id == id)
+            return (int) i;
+
+    return -1;
+}
+
 uint32_t ExpectedParameters::vst3IdFor (const std::string& utf8Id)
 {
     uint32_t h = 0;

@@ -35,6 +35,9 @@ namespace ExpectedParameters
     // The 50 parameters of the plug-in in host order: 41 audio parameters, then the slot switches.
     const std::vector<ExpectedParameter>& own();
 
+    // Where the parameter with this ID stands in host order, or -1.
+    int hostIndexOf (const std::string& id);
+
     // The VST3 parameter ID the framework derives from a string ID.
     uint32_t vst3IdFor (const std::string& utf8Id);
 }

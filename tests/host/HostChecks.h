@@ -42,5 +42,22 @@ void checkHostedEcho (CheckContext&);
 // New largest block sizes at an unchanged rate, reverbs sounding (BlockSizeCheck.cpp).
 void checkBlockSizeChanges (CheckContext&);
 
-// Needs a display (EditorCheck.cpp).
+// Need a display (EditorCheck.cpp, EditorSizeChecks.cpp, EditorReopenCheck.cpp, UpdateBannerCheck.cpp).
 void checkEditorWindow (CheckContext&);
+void checkEditorSizeSwitch (CheckContext&);
+void checkEditorSizeRestore (CheckContext&);
+void checkEditorReopen (CheckContext&);
+void checkUpdateBanner (CheckContext&);
+
+// The master column under the real pointer, heard by the host (MasterColumnCheck.cpp).
+void checkMasterColumnPointer (CheckContext&);
+
+// The line panels under the real pointer while audio plays, heard by the host, and the FREQ dot
+// following the sweep (LinePanelChecks.cpp).
+void checkLinePanelKnobDrag (CheckContext&);
+void checkLinePanelTripClick (CheckContext&);
+void checkLinePanelFreqSweep (CheckContext&);
+
+// The quick preset panel under the real pointer (PresetPanelChecks.cpp).
+void checkPresetSlotClick (CheckContext&);
+void checkPresetSlotSave (CheckContext&);

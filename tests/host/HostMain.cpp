@@ -7,6 +7,7 @@
 
 #include "support/TemporaryHome.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -89,7 +90,13 @@ int main (int argc, char** argv)
     // The plug-in writes its preset folder into the user's Documents folder.
     TemporaryHome home;
 
-    if (options.group == HostCheck::Group::editor && ! WindowGrab::prepareDisplay())
+    const auto& checks = allHostChecks();
+    const bool needsDisplay = std::any_of (checks.begin(), checks.end(), [&] (const HostCheck& check)
+    {
+        return wanted (check, options) && check.group == HostCheck::Group::editor;
+    });
+
+    if (needsDisplay && ! WindowGrab::prepareDisplay())
     {
         std::cout << "FAIL  display: no X display (run under xvfb-run)\n0 passed, 1 failed" << std::endl;
         return 1;
@@ -101,7 +108,7 @@ int main (int argc, char** argv)
         juce::ScopedJuceInitialiser_GUI juce;
         CheckContext context (options.bundle, options.output);
 
-        for (const auto& check : allHostChecks())
+        for (const auto& check : checks)
         {
             if (! wanted (check, options))
                 continue;

@@ -81,6 +81,58 @@ int WindowGrab::getNumErrors() noexcept
     return numErrors.load();
 }
 
+juce::Rectangle<int> WindowGrab::boundsOf (unsigned long window)
+{
+    DisplayPtr display (XOpenDisplay (nullptr));
+
+    if (display == nullptr || window == 0)
+        return {};
+
+    XSync (display.get(), False);
+    XWindowAttributes attributes {};
+
+    if (XGetWindowAttributes (display.get(), (Window) window, &attributes) == 0)
+        return {};
+
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates (display.get(), (Window) window, DefaultRootWindow (display.get()), 0, 0, &x, &y, &child);
+    return { x, y, attributes.width, attributes.height };
+}
+
+namespace
+{
+    int countWindowsFrom (Display* display, Window window)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int numChildren = 0;
+        int count = 1;
+
+        if (XQueryTree (display, window, &root, &parent, &children, &numChildren) != 0)
+        {
+            for (unsigned int i = 0; i < numChildren; ++i)
+                count += countWindowsFrom (display, children[i]);
+
+            if (children != nullptr)
+                XFree (children);
+        }
+
+        return count;
+    }
+}
+
+int WindowGrab::countWindows()
+{
+    DisplayPtr display (XOpenDisplay (nullptr));
+
+    if (display == nullptr)
+        return 0;
+
+    XSync (display.get(), False);
+    return countWindowsFrom (display.get(), DefaultRootWindow (display.get()));
+}
+
 juce::Image WindowGrab::grab (unsigned long window)
 {
     DisplayPtr display (XOpenDisplay (nullptr));

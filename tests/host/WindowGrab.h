@@ -15,6 +15,13 @@ namespace WindowGrab
 
     int getNumErrors() noexcept;
 
+    // The window's place on the screen and its size, as the X server has them; empty if the
+    // window does not exist.
+    juce::Rectangle<int> boundsOf (unsigned long window);
+
+    // How many windows the X server holds, the root and all below it.
+    int countWindows();
+
     // The window's contents, or an invalid image if the window cannot be read.
     juce::Image grab (unsigned long window);
 }

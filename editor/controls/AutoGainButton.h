@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+class AmbrelAudioProcessor;
+
+// The "AUTOGAIN" lamp of the master column: a press on the lamp flips "is_Autogain".
+class AutoGainButton : public juce::Component,
+                       public juce::AudioProcessorParameter::Listener,
+                       private juce::Timer
+{
+public:
+    explicit AutoGainButton (AmbrelAudioProcessor* processor);
+    ~AutoGainButton() override;
+
+    void mouseDown (const juce::MouseEvent& event) override;
+    void mouseUp (const juce::MouseEvent& event) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void parameterValueChanged (int parameterIndex, float newValue) override;
+    void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
+
+private:
+    void timerCallback() override;
+
+    juce::AudioParameterBool& switchParameter() const noexcept;
+
+    bool pressed = false;
+    std::unique_ptr<juce::Drawable> onImage;
+    std::unique_ptr<juce::Drawable> offImage;
+    std::unique_ptr<juce::Label> captionLabel;
+    AmbrelAudioProcessor* processor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AutoGainButton)
+};

@@ -1,0 +1,19 @@
+#include "CycleStep.h"
+
+#include "BoundControl.h"
+
+#include <cmath>
+
+namespace CycleStep
+{
+    int nearestState (float value) noexcept
+    {
+        return (int) std::floor (value + 0.5f);
+    }
+
+    void press (juce::AudioProcessorParameter& parameter, float nextNormalisedValue)
+    {
+        BoundControl::beginEdit (parameter);
+        BoundControl::setAndNotify (parameter, nextNormalisedValue);
+    }
+}

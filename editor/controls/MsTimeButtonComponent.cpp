@@ -1,0 +1,56 @@
+#include "MsTimeButtonComponent.h"
+
+#include "BoundControl.h"
+#include "TimeModeSwitches.h"
+
+MsTimeButtonComponent::MsTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit,
+                                              juce::AudioParameterBool* triplet, juce::AudioParameterBool* milliseconds)
+    : onImage (lit), offImage (unlit), tripletSwitch (triplet), msSwitch (milliseconds)
+{
+    BoundControl::listen (*msSwitch, *this);
+}
+
+MsTimeButtonComponent::~MsTimeButtonComponent()
+{
+    BoundControl::stopListening (*msSwitch, *this);
+}
+
+void MsTimeButtonComponent::mouseDown (const juce::MouseEvent&)
+{
+    BoundControl::beginEdit (*msSwitch);
+    TimeModeSwitches::flip (*msSwitch);
+}
+
+void MsTimeButtonComponent::mouseUp (const juce::MouseEvent&)
+{
+    BoundControl::endEdit (*msSwitch);
+}
+
+void MsTimeButtonComponent::paint (juce::Graphics& g)
+{
+    TimeModeSwitches::paintButton (g, *this, TimeModeSwitches::isOn (*msSwitch), onImage, offImage);
+}
+
+void MsTimeButtonComponent::resized()
+{
+}
+
+void MsTimeButtonComponent::parameterValueChanged (int, float)
+{
+    BoundControl::scheduleUpdate (*this);
+}
+
+void MsTimeButtonComponent::parameterGestureChanged (int, bool)
+{
+}
+
+void MsTimeButtonComponent::timerCallback()
+{
+    BoundControl::runUpdate (*this, [this]
+    {
+        if (TimeModeSwitches::isOn (*msSwitch) && TimeModeSwitches::isOn (*tripletSwitch))
+            TimeModeSwitches::turnOff (*tripletSwitch);
+
+        repaint();
+    });
+}

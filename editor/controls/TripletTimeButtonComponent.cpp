@@ -1,0 +1,57 @@
+#include "TripletTimeButtonComponent.h"
+
+#include "BoundControl.h"
+#include "TimeModeSwitches.h"
+
+TripletTimeButtonComponent::TripletTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit,
+                                                        juce::AudioParameterBool* triplet, juce::AudioParameterBool* milliseconds)
+    : onImage (lit), offImage (unlit), tripletSwitch (triplet), msSwitch (milliseconds)
+{
+    BoundControl::listen (*tripletSwitch, *this);
+}
+
+TripletTimeButtonComponent::~TripletTimeButtonComponent()
+{
+    BoundControl::stopListening (*tripletSwitch, *this);
+}
+
+void TripletTimeButtonComponent::mouseDown (const juce::MouseEvent&)
+{
+    BoundControl::beginEdit (*tripletSwitch);
+    TimeModeSwitches::flip (*tripletSwitch);
+}
+
+void TripletTimeButtonComponent::mouseUp (const juce::MouseEvent&)
+{
+    BoundControl::endEdit (*tripletSwitch);
+}
+
+void TripletTimeButtonComponent::paint (juce::Graphics& g)
+{
+    TimeModeSwitches::paintButton (g, *this, TimeModeSwitches::isOn (*tripletSwitch), onImage, offImage);
+}
+
+void TripletTimeButtonComponent::resized()
+{
+}
+
+void TripletTimeButtonComponent::parameterValueChanged (int, float)
+{
+    BoundControl::scheduleUpdate (*this);
+}
+
+void TripletTimeButtonComponent::parameterGestureChanged (int, bool)
+{
+}
+
+// A triplet is a fraction of a step: it takes the line out of milliseconds.
+void TripletTimeButtonComponent::timerCallback()
+{
+    BoundControl::runUpdate (*this, [this]
+    {
+        if (TimeModeSwitches::isOn (*tripletSwitch) && TimeModeSwitches::isOn (*msSwitch))
+            TimeModeSwitches::turnOff (*msSwitch);
+
+        repaint();
+    });
+}

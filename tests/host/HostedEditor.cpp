@@ -1,0 +1,98 @@
+#include "HostedEditor.h"
+
+#include "MessageLoop.h"
+#include "WindowGrab.h"
+
+HostedEditor::HostedEditor (juce::AudioPluginInstance& instance, juce::Point<int> position, int settleMilliseconds)
+    : editor (instance.createEditorIfNeeded())
+{
+    if (editor == nullptr)
+        return;
+
+    // The host's window only embeds the plug-in's view once it is on the desktop.
+    editor->setTopLeftPosition (position);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    WindowGrab::keepErrorsQuiet();
+
+    MessageLoop::runUntil ([this] { return editor->getPeer() != nullptr && editor->isShowing(); }, 3000);
+    MessageLoop::runFor (settleMilliseconds);
+    WindowGrab::keepErrorsQuiet();
+
+    if (auto* peer = editor->getPeer())
+        window = (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle();
+}
+
+HostedEditor::~HostedEditor()
+{
+    close();
+}
+
+// The framework's XEmbed host answers every resize of the embedded view with a callback to
+// itself posted to the message loop: let those run while the window still exists.
+void HostedEditor::close()
+{
+    if (editor == nullptr)
+        return;
+
+    MessageLoop::runFor (100);
+    editor->setVisible (false);
+    editor->removeFromDesktop();
+    editor.reset();
+    window = 0;
+    MessageLoop::runFor (100);
+}
+
+juce::Rectangle<int> HostedEditor::getWindowBounds() const
+{
+    return WindowGrab::boundsOf (window);
+}
+
+bool HostedEditor::waitForSize (int width, int height, int timeoutMilliseconds) const
+{
+    return MessageLoop::runUntil ([&]
+    {
+        const auto bounds = getWindowBounds();
+        return bounds.getWidth() == width && bounds.getHeight() == height
+            && editor->getWidth() == width && editor->getHeight() == height;
+    }, timeoutMilliseconds);
+}
+
+bool HostedEditor::waitUntilCovered (int timeoutMilliseconds) const
+{
+    const auto covered = [this]
+    {
+        const auto image = grab();
+
+        if (! image.isValid())
+            return false;
+
+        const auto right = image.getWidth() - 3, bottom = image.getHeight() - 3;
+
+        for (auto corner : { juce::Point<int> (right, 2), { 2, bottom }, { right, bottom }, { right / 2, bottom } })
+            if (image.getPixelAt (corner.x, corner.y) == juce::Colours::black)
+                return false;
+
+        return true;
+    };
+
+    return MessageLoop::runUntil (covered, timeoutMilliseconds, 50);
+}
+
+juce::Image HostedEditor::grab() const
+{
+    return window != 0 ? WindowGrab::grab (window) : juce::Image();
+}
+
+bool HostedEditor::grabInto (const juce::File& file) const
+{
+    const auto image = grab();
+
+    if (! image.isValid())
+        return false;
+
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    juce::PNGImageFormat png;
+    return stream.openedOk() && png.writeImageToStream (image, stream);
+}

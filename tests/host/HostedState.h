@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+// The plug-in's own state block inside what the framework's VST3 hosting saves: the host wraps
+// the component's and the controller's streams in an XML element of its own, and the
+// component's stream begins with the plug-in's block ("VC2!", its size, the "Delay" element).
+namespace HostedState
+{
+    // The plug-in's "Delay" element as the host would save it now, or nullptr.
+    std::unique_ptr<juce::XmlElement> ownStateOf (juce::AudioPluginInstance& instance);
+}

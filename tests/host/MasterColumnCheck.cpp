@@ -1,0 +1,110 @@
+// The master column under the real pointer, through the host: a drag on the dry/wet fader's cap
+// and clicks on the main BYPASS lamp reach the host as begin-edit, perform-edit and end-edit of
+// "Main_Mix" and "Main_is_Bypass" with the values the controls set.
+
+#include "HostChecks.h"
+
+#include "CheckContext.h"
+#include "ExpectedParameters.h"
+#include "HostedEditor.h"
+#include "MessageLoop.h"
+#include "ParameterRecorder.h"
+#include "XTestPointer.h"
+
+#include <cmath>
+
+namespace
+{
+    using Kind = ParameterRecorder::Event::Kind;
+
+    // At the normal size the column is (1026, 125, 120, 347). Its fader's track is (0, 69, 120,
+    // 208) within it, with a cap 41 high whose top runs from -8.2 (value 1) to 167 (value 0), its
+    // picture in the cap's lower four fifths; the BYPASS lamp counts presses in x 0.342-0.675,
+    // y 0.435-0.725 of its (0, 0, 120, 69).
+    const juce::Point<int> capAtTop { 1026 + 60, 125 + 69 - 8 + 24 };
+    const juce::Point<int> bypassLamp { 1026 + 60, 125 + 40 };
+    constexpr int dragDown = 80;
+
+    // The cap's top after the drag is -8 + 80 = 72; the value there is 1 - (72 + 8.2) / 175.2.
+    const float valueAfterDrag = (float) (1.0 - (72.0 + 0.2 * 41) / (208 - 41 + 0.2 * 41));
+
+    void setFromHost (juce::AudioProcessorParameter& parameter, float value)
+    {
+        parameter.setValueNotifyingHost (value);
+    }
+}
+
+void checkMasterColumnPointer (CheckContext& context)
+{
+    const auto mixIndex = ExpectedParameters::hostIndexOf ("Main_Mix");
+    const auto bypassIndex = ExpectedParameters::hostIndexOf ("Main_is_Bypass");
+    context.expect (mixIndex >= 0 && bypassIndex >= 0, "Main_Mix or Main_is_Bypass is not among the expected parameters");
+
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr || mixIndex < 0 || bypassIndex < 0)
+        return;
+
+    instance->prepareToPlay (44100.0, 512);
+    auto& mix = *instance->getParameters()[mixIndex];
+    auto& bypass = *instance->getParameters()[bypassIndex];
+
+    // The host sets the starting values, so the cap stands at the top and the lamp is off.
+    setFromHost (mix, 1.0f);
+    setFromHost (bypass, 0.0f);
+    MessageLoop::runFor (300);
+
+    HostedEditor editor (*instance);
+    XTestPointer pointer;
+    context.expect (editor.isOpen(), "the editor has no window");
+    context.expect (pointer.isAvailable(), "the X server has no XTest extension");
+
+    if (! editor.isOpen() || ! pointer.isAvailable())
+        return;
+
+    ParameterRecorder recorder (*instance);
+
+    // The cap, grabbed in the middle of its picture and pulled 80 pixels down in ten moves.
+    pointer.drag (editor.getWindow(), capAtTop, capAtTop + juce::Point<int> (0, dragDown));
+    MessageLoop::runFor (200);
+
+    const auto mixEvents = recorder.getEventsFor (mixIndex);
+    context.expect (ParameterRecorder::isOneGesture (mixEvents), "the drag: the host heard " + ParameterRecorder::describe (mixEvents));
+
+    if (ParameterRecorder::isOneGesture (mixEvents))
+    {
+        context.expectNear (mixEvents[1].value, 1.0, 1.0e-6, "the value the press sends again");
+        context.expectNear (mixEvents[mixEvents.size() - 2].value, valueAfterDrag, 1.0e-4, "the value at the end of the drag");
+
+        for (size_t i = 2; i + 1 < mixEvents.size(); ++i)
+            context.expect (mixEvents[i].value <= mixEvents[i - 1].value,
+                            "the value rises during a downward drag: " + ParameterRecorder::describe (mixEvents));
+    }
+
+    context.note ("the drag sent " + juce::String ((int) mixEvents.size() - 2) + " values, the last "
+                  + juce::String (mixEvents.size() > 2 ? mixEvents[mixEvents.size() - 2].value : -1.0f, 6));
+
+    // The lamp, clicked twice: on, then off.
+    recorder.clear();
+    pointer.click (editor.getWindow(), bypassLamp);
+    pointer.click (editor.getWindow(), bypassLamp);
+    MessageLoop::runFor (200);
+
+    const auto heard = recorder.getEvents();
+    const std::vector<ParameterRecorder::Event> expected {
+        { Kind::beginGesture, bypassIndex, 0.0f }, { Kind::value, bypassIndex, 1.0f }, { Kind::endGesture, bypassIndex, 0.0f },
+        { Kind::beginGesture, bypassIndex, 0.0f }, { Kind::value, bypassIndex, 0.0f }, { Kind::endGesture, bypassIndex, 0.0f },
+    };
+
+    auto same = heard.size() == expected.size();
+
+    for (size_t i = 0; same && i < heard.size(); ++i)
+        same = heard[i].kind == expected[i].kind && heard[i].parameterIndex == expected[i].parameterIndex
+            && std::abs (heard[i].value - expected[i].value) < 1.0e-6f;
+
+    context.expect (same, "the two clicks on BYPASS: the host heard " + ParameterRecorder::describe (heard)
+                              + ", expected " + ParameterRecorder::describe (expected));
+
+    editor.close();
+    instance->releaseResources();
+}

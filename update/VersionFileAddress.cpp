@@ -1,0 +1,6 @@
+#include "VersionFileAddress.h"
+
+juce::String versionFileAddress()
+{
+    return BRISVALE_VERSION_URL;
+}
