@@ -194,6 +194,8 @@ public:
     std::unique_ptr<BoolParameter> customPresetParam;
     std::vector<juce::String> parameterIds;
     std::vector<juce::String> parameterNames;
+    // The parameter made from each position of the ID list, as it is made; read by the saved state.
+    std::vector<juce::AudioProcessorParameter*> parametersInIdOrder;
     std::vector<float> delayBarTable;
     int32_t stoppedSampleCounter = 0;
     // Both ends of a band travel together from the listener to the audio thread.
@@ -246,6 +248,8 @@ private:
     BoolParameter* makeBoolParameter (size_t listPosition, bool defaultValue);
     template <typename ParameterType>
     ParameterType* addHostParameter (ParameterType* parameter);
+    template <typename ParameterType>
+    ParameterType* inIdOrder (size_t listPosition, ParameterType* parameter);
 
     void createLineParameters (Line which);
     void createMasterParameters();
