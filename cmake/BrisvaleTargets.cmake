@@ -22,6 +22,47 @@ function (brisvale_link_system_codecs target)
     endif()
 endfunction()
 
+# The reverbs' convolutions use FFTW's single-precision transforms where pkg-config finds fftw3f
+# (Debian: libfftw3-dev) and the linker can wrap symbols; elsewhere the framework's FFT serves,
+# which on macOS is the system's vDSP and otherwise the framework's own code. The framework's
+# FFTW calls are linked to processor/FftwTransforms.cpp, whose plans never allocate while they
+# run (see there). BRISVALE_FFT names the choice for the build log.
+set (BRISVALE_WRAPPED_FFTW_CALLS plan_dft_1d plan_dft_r2c_1d plan_dft_c2r_1d destroy_plan
+                                 execute_dft execute_dft_r2c execute_dft_c2r)
+
+function (brisvale_use_fftw target)
+    set (BRISVALE_FFT "the framework's FFT" PARENT_SCOPE)
+    set (BRISVALE_FFT_IS_FFTW FALSE PARENT_SCOPE)
+
+    if (APPLE OR MSVC OR NOT BRISVALE_USE_FFTW)
+        return()
+    endif()
+
+    find_package (PkgConfig QUIET)
+
+    if (PKG_CONFIG_FOUND)
+        pkg_check_modules (BRISVALE_FFTW3F QUIET IMPORTED_TARGET fftw3f)
+    endif()
+
+    if (NOT BRISVALE_FFTW3F_FOUND)
+        return()
+    endif()
+
+    set (_adapter "${PROJECT_SOURCE_DIR}/processor/FftwTransforms.cpp")
+    target_sources (${target} PRIVATE "${_adapter}")
+    brisvale_own_sources ("${_adapter}")
+    target_compile_definitions (${target} PRIVATE JUCE_DSP_USE_STATIC_FFTW=1)
+    target_link_libraries (${target} PRIVATE PkgConfig::BRISVALE_FFTW3F)
+
+    # Whatever links the shared code (the plug-in, the tests, the benchmarks) links these too.
+    foreach (_call IN LISTS BRISVALE_WRAPPED_FFTW_CALLS)
+        target_link_options (${target} INTERFACE "LINKER:--wrap=fftwf_${_call}")
+    endforeach()
+
+    set (BRISVALE_FFT "FFTW (fftw3f ${BRISVALE_FFTW3F_VERSION})" PARENT_SCOPE)
+    set (BRISVALE_FFT_IS_FFTW TRUE PARENT_SCOPE)
+endfunction()
+
 # Embedded resources: whatever resources/ holds of impulse responses, fonts and images.
 function (brisvale_add_resources target)
     file (GLOB_RECURSE _resources CONFIGURE_DEPENDS
@@ -52,4 +93,17 @@ function (brisvale_link_shared_code target)
     target_compile_definitions (${target} PRIVATE $<TARGET_PROPERTY:Brisvale,COMPILE_DEFINITIONS>)
     target_link_libraries (${target} PRIVATE Brisvale)
     brisvale_mark_juce_headers_as_system (${target})
+endfunction()
+
+# In a sanitizer build, the tests that the sanitizer pass runs (label "sanitize"): every report
+# stops the test, with its stack, except the one of the framework's in tests/sanitizers/ubsan.supp.
+function (brisvale_sanitizer_tests)
+    if (NOT BRISVALE_SANITIZE)
+        return()
+    endif()
+
+    set (_ubsan "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
+    set (_asan "ASAN_OPTIONS=abort_on_error=0:detect_leaks=1:strict_init_order=1")
+    set (_tsan "TSAN_OPTIONS=halt_on_error=0:second_deadlock_stack=1")
+    set_tests_properties (${ARGN} PROPERTIES LABELS sanitize ENVIRONMENT "${_ubsan};${_asan};${_tsan}")
 endfunction()

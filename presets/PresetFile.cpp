@@ -66,10 +66,23 @@ juce::var PresetFile::parse (const juce::String& text)
 
 juce::var PresetFile::read (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maximumFileSize)
+    if (! file.existsAsFile())
         return {};
 
-    return parse (file.loadFileAsString());
+    juce::FileInputStream content (file);
+
+    if (! content.openedOk())
+        return {};
+
+    return read (content);
+}
+
+juce::var PresetFile::read (juce::InputStream& content)
+{
+    if (content.getTotalLength() > maximumFileSize)
+        return {};
+
+    return parse (content.readEntireStreamAsString());
 }
 
 juce::String PresetFile::toText (const juce::Array<juce::var>& values)

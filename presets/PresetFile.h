@@ -14,6 +14,10 @@ namespace PresetFile
     // larger than any preset file could reasonably be).
     juce::var read (const juce::File& file);
 
+    // The same for the content of a stream, read as a file's text is read (a byte-order mark
+    // picks UTF-16, anything else is UTF-8).
+    juce::var read (juce::InputStream& content);
+
     // The same for text already in memory.
     juce::var parse (const juce::String& text);
 

@@ -21,17 +21,6 @@ namespace
         return true;
     }
 
-    // The parameter created from a position of the ID list.
-    juce::AudioProcessorParameter* parameterWithId (const juce::AudioProcessor& processor, const juce::String& id)
-    {
-        for (auto* parameter : processor.getParameters())
-            if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
-                if (withId->paramID == id)
-                    return parameter;
-
-        return nullptr;
-    }
-
     void setQuietly (juce::AudioProcessorParameter& parameter, float normalised)
     {
         parameter.setValue (normalised);
@@ -42,9 +31,10 @@ void AmbrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     juce::XmlElement xml ("Delay");
 
-    for (const auto& id : parameterIds)
+    for (size_t position = 0; position < parameterIds.size(); ++position)
     {
-        auto* parameter = parameterWithId (*this, id);
+        const auto& id = parameterIds[position];
+        auto* parameter = parametersInIdOrder.at (position);
 
         if (auto* floatParameter = dynamic_cast<juce::AudioParameterFloat*> (parameter))
             xml.setAttribute (id, (double) floatParameter->get());
@@ -77,9 +67,10 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
     // switches come back exactly as they were stored.
     if (xml->hasTagName ("Delay"))
     {
-        for (const auto& id : parameterIds)
+        for (size_t position = 0; position < parameterIds.size(); ++position)
         {
-            auto* parameter = parameterWithId (*this, id);
+            const auto& id = parameterIds[position];
+            auto* parameter = parametersInIdOrder.at (position);
 
             if (auto* floatParameter = dynamic_cast<juce::AudioParameterFloat*> (parameter))
             {

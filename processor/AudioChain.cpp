@@ -21,16 +21,23 @@ namespace
     constexpr int chainChannels = 2;
     constexpr int audioParameterCount = 41;
 
+    // The reverbs, the limiter and the work buffers are always ready for blocks at least this long,
+    // so that the slices of a too-long block are never tiny. Up to the reverbs' own 8192-sample
+    // partition the framework builds the same convolution whatever the block size.
+    constexpr int smallestBlockCapacity = 1024;
+
     bool isUsableRate (double sampleRate) noexcept
     {
         return sampleRate >= lowestUsableRate && sampleRate <= highestUsableRate;
     }
 
-    // Ends silent; keeps its allocation whenever the new size fits, so a host that varies its
-    // block size below the prepared one never allocates on the audio thread.
-    void resizeWorkBuffer (juce::AudioBuffer<float>& buffer, int numSamples)
+    // Ends silent and numSamples long, with room for capacity samples. It allocates only when the
+    // room grows, so a host that varies its block size within what it prepared never allocates
+    // on the audio thread.
+    void resizeWorkBuffer (juce::AudioBuffer<float>& buffer, int numSamples, int capacity)
     {
         buffer.clear();
+        buffer.setSize (chainChannels, capacity, false, false, true);
         buffer.setSize (chainChannels, numSamples, false, false, true);
     }
 
@@ -41,26 +48,56 @@ namespace
     }
 }
 
+void AmbrelAudioProcessor::sizeWorkBuffers (int numSamples, int capacity)
+{
+    for (auto* workBuffer : { &upperDryBuffer, &upperLineBuffer, &lowerDryBuffer,
+                              &lowerLineBuffer, &upperReverbBuffer, &lowerReverbBuffer })
+        resizeWorkBuffer (*workBuffer, numSamples, capacity);
+}
+
+void AmbrelAudioProcessor::growBlockCapacity (int capacity)
+{
+    if (capacity <= (int) chainSpec.maximumBlockSize)
+        return;
+
+    chainSpec.maximumBlockSize = (juce::uint32) capacity;
+
+    // Nothing rate-dependent has been built yet.
+    if (chainSpec.sampleRate <= 0.0)
+        return;
+
+    // At an unchanged rate the framework's convolution keeps the response it holds and builds its
+    // engine again from it; the delay memories and their write positions are not touched.
+    for (auto* reverb : { upperReverb.get(), lowerReverb.get() })
+        if (reverb != nullptr && reverb->convolution != nullptr)
+            reverb->convolution->prepare (chainSpec);
+
+    LineMixer::prepareLimiter (outputLimiter, chainSpec);
+}
+
 void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     const auto blockSize = juce::jmax (0, samplesPerBlock);
 
+    // Anything but a new usable whole-number rate keeps the delay memories and the reverbs.
+    const auto rebuilds = isUsableRate (sampleRate) && (double) upperDelay.bufferSampleRate != sampleRate;
+
+    // A rebuild prepares for this block size. Otherwise the capacity only grows: a host that asks
+    // for shorter blocks may still send the longer ones it asked for before.
+    const auto capacity = juce::jmax (blockSize, smallestBlockCapacity,
+                                      rebuilds ? 0 : (int) chainSpec.maximumBlockSize);
+
     filterSpec.maximumBlockSize = (juce::uint32) blockSize;
-
-    for (auto* workBuffer : { &upperDryBuffer, &upperLineBuffer, &lowerDryBuffer,
-                              &lowerLineBuffer, &upperReverbBuffer, &lowerReverbBuffer })
-        resizeWorkBuffer (*workBuffer, blockSize);
-
+    sizeWorkBuffers (blockSize, capacity);
     preparedBlockSize = (float) samplesPerBlock;
 
-    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) blockSize, (juce::uint32) chainChannels };
-
-    // Same whole-number rate as the delay memories: only the block size changed.
-    if ((double) upperDelay.bufferSampleRate == sampleRate)
+    if (! rebuilds)
+    {
+        growBlockCapacity (capacity);
         return;
+    }
 
-    if (! isUsableRate (sampleRate))
-        return;
+    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) capacity, (juce::uint32) chainChannels };
 
     playHead = getPlayHead();
     positionSamples = -1.0f;
@@ -79,6 +116,7 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     lowerIrType = -1;
 
     LineMixer::prepareLimiter (outputLimiter, spec);
+    chainSpec = spec;
 
     preparedSampleRate = (float) sampleRate;
 
@@ -129,8 +167,19 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     }
 
     const auto numSamples = buffer.getNumSamples();
-    const auto numChannels = buffer.getNumChannels();
     const auto hostRate = getSampleRate();
+    const auto capacity = (int) chainSpec.maximumBlockSize;
+
+    // A block longer than anything prepared, from a built chain at its own rate (or at a rate it
+    // cannot use): growing the chain here would allocate on the audio thread, so the block runs
+    // in slices as if the host had sent shorter ones. A new usable rate rebuilds below instead.
+    const auto rateUnchanged = preparedSampleRate == (float) hostRate || ! isUsableRate (hostRate);
+
+    if (numSamples > capacity && preparedSampleRate > 0.0f && rateUnchanged)
+    {
+        processInSlices (buffer, capacity);
+        return;
+    }
 
     // Compared in single precision, as stored: an unchanged rate never prepares again.
     if (preparedSampleRate != (float) hostRate || preparedBlockSize != (float) numSamples)
@@ -146,6 +195,34 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         }
     }
 
+    processPreparedBlock (buffer, 0);
+}
+
+void AmbrelAudioProcessor::processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength)
+{
+    const auto numSamples = buffer.getNumSamples();
+
+    for (int offset = 0; offset < numSamples; offset += sliceLength)
+    {
+        const auto length = juce::jmin (sliceLength, numSamples - offset);
+
+        // A view of the host's channels: up to 32 channels it needs no memory of its own.
+        juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), offset, length);
+
+        // Within the prepared room: nothing is allocated.
+        sizeWorkBuffers (length, sliceLength);
+        processPreparedBlock (slice, offset);
+    }
+
+    // Back to the prepared length, so that the next block of that length needs no preparation.
+    sizeWorkBuffers (juce::jmax (0, (int) preparedBlockSize), sliceLength);
+}
+
+void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset)
+{
+    const auto numSamples = buffer.getNumSamples();
+    const auto numChannels = buffer.getNumChannels();
+
     processingActive = true;
 
     for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), numChannels); ++channel)
@@ -155,7 +232,8 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (preparedSampleRate <= 0.0f || upperLineBuffer.getNumSamples() != numSamples)
         return;
 
-    if (playHead != nullptr)
+    // Asked once per host block; a later slice of the block starts that much further on.
+    if (playHead != nullptr && hostSampleOffset == 0)
     {
         // A failed query leaves the record as it was.
         if (const auto position = playHead->getPosition())
@@ -172,7 +250,7 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     // Below 1 bpm (or not a number) the tempo arithmetic would divide by nothing.
     hostBpm = juce::jmax (1.0f, (float) positionInfo.bpm);
-    positionSamples = (float) positionInfo.timeInSamples;
+    positionSamples = (float) (positionInfo.timeInSamples + hostSampleOffset);
     const auto samplesPerBeat = (float) ((double) currentSampleRate * (60.0 / (double) hostBpm));
     const auto hostPlaying = positionInfo.isPlaying;
 

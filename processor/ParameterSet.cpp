@@ -63,26 +63,37 @@ void AmbrelAudioProcessor::makeParameterNames()
 
     for (auto* name : nameList)
         parameterNames.emplace_back (name);
+
+    parametersInIdOrder.assign (parameterIds.size(), nullptr);
+}
+
+template <typename ParameterType>
+ParameterType* AmbrelAudioProcessor::inIdOrder (size_t listPosition, ParameterType* parameter)
+{
+    parametersInIdOrder.at (listPosition) = parameter;
+    return parameter;
 }
 
 FloatParameter* AmbrelAudioProcessor::makeFloatParameter (size_t listPosition, float minimum, float maximum,
                                                           float defaultValue)
 {
-    return new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) }, parameterNames.at (listPosition),
-                               minimum, maximum, defaultValue);
+    return inIdOrder (listPosition, new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) },
+                                                        parameterNames.at (listPosition), minimum, maximum, defaultValue));
 }
 
 FloatParameter* AmbrelAudioProcessor::makeContinuousParameter (size_t listPosition)
 {
-    return new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) }, parameterNames.at (listPosition),
-                               juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f, false), 0.5f,
-                               juce::AudioParameterFloatAttributes());
+    return inIdOrder (listPosition, new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) },
+                                                        parameterNames.at (listPosition),
+                                                        juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f, false), 0.5f,
+                                                        juce::AudioParameterFloatAttributes()));
 }
 
 BoolParameter* AmbrelAudioProcessor::makeBoolParameter (size_t listPosition, bool defaultValue)
 {
-    return new BoolParameter (juce::ParameterID { parameterIds.at (listPosition) }, parameterNames.at (listPosition),
-                              defaultValue, juce::AudioParameterBoolAttributes());
+    return inIdOrder (listPosition, new BoolParameter (juce::ParameterID { parameterIds.at (listPosition) },
+                                                       parameterNames.at (listPosition), defaultValue,
+                                                       juce::AudioParameterBoolAttributes()));
 }
 
 template <typename ParameterType>

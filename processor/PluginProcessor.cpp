@@ -127,7 +127,13 @@ bool AmbrelAudioProcessor::hasEditor() const { return true; }
 int AmbrelAudioProcessor::getNumPrograms() { return 1; }
 int AmbrelAudioProcessor::getCurrentProgram() { return 0; }
 void AmbrelAudioProcessor::setCurrentProgram (int) {}
-const juce::String AmbrelAudioProcessor::getProgramName (int) { return {}; }
+
+// The VST3 client shows one program as a program list of one; the host wants it named.
+const juce::String AmbrelAudioProcessor::getProgramName (int index)
+{
+    return index == 0 ? "Default" : juce::String();
+}
+
 void AmbrelAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void AmbrelAudioProcessor::parameterGestureChanged (int, bool) {}

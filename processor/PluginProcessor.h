@@ -5,7 +5,6 @@
 
 #include <array>
 #include <atomic>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -195,6 +194,8 @@ public:
     std::unique_ptr<BoolParameter> customPresetParam;
     std::vector<juce::String> parameterIds;
     std::vector<juce::String> parameterNames;
+    // The parameter made from each position of the ID list, as it is made; read by the saved state.
+    std::vector<juce::AudioProcessorParameter*> parametersInIdOrder;
     std::vector<float> delayBarTable;
     int32_t stoppedSampleCounter = 0;
     // Both ends of a band travel together from the listener to the audio thread.
@@ -233,6 +234,11 @@ public:
     int32_t measuredLatency = 0;
     juce::AudioBuffer<float> latencyProbeBuffer;
 
+    // What the reverbs, the limiter and the work buffers' allocations are prepared for: the rate of
+    // the last rebuild and the longest block any of them may be given. Blocks longer than that
+    // run in slices of this length.
+    juce::dsp::ProcessSpec chainSpec { 0.0, 0, 0 };
+
     // Set by a slot recall; the next block tells the host the recalled values (see processBlock).
     std::atomic<bool> presetRecallPending { false };
 
@@ -242,6 +248,8 @@ private:
     BoolParameter* makeBoolParameter (size_t listPosition, bool defaultValue);
     template <typename ParameterType>
     ParameterType* addHostParameter (ParameterType* parameter);
+    template <typename ParameterType>
+    ParameterType* inIdOrder (size_t listPosition, ParameterType* parameter);
 
     void createLineParameters (Line which);
     void createMasterParameters();
@@ -250,6 +258,12 @@ private:
     void recallActiveSlot();
     void buildFactoryPresets();
     void startPresetFolder();
+
+    // Parts of the block callback (AudioChain.cpp).
+    void processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset);
+    void processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength);
+    void sizeWorkBuffers (int numSamples, int capacity);
+    void growBlockCapacity (int capacity);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)
 };

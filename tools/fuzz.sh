@@ -2,9 +2,15 @@
 # Builds the libFuzzer targets with clang and AddressSanitizer in their own build folder
 # and runs each for a while on its seed corpus.
 # Usage: tools/fuzz.sh [seconds per target] [build folder]
+#        BRISVALE_FUZZ_RUNS=10000000 tools/fuzz.sh     (a number of executions per target instead)
 set -eu
 
 seconds=${1:-180}
+if [ -n "${BRISVALE_FUZZ_RUNS:-}" ]; then
+    limit="-runs=$BRISVALE_FUZZ_RUNS"
+else
+    limit="-max_total_time=$seconds"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-"$root/build-fuzz"}
 
@@ -20,10 +26,10 @@ run() {
     seeds=$2
     work="$build/fuzz-corpus/$seeds"
     mkdir -p "$work" "$build/fuzz-findings/$seeds"
-    echo "== $fuzzer, $seconds s"
+    echo "== $fuzzer, $limit"
     # New inputs go to the work corpus; the seeds in the tree stay as they are.
     ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/brisvale_$fuzzer" \
-        -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+        "$limit" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$build/fuzz-findings/$seeds/" -print_final_stats=1 \
         "$work" "$root/tests/fuzz/corpus/$seeds" || status=1
 }

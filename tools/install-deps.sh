@@ -10,6 +10,8 @@ packages=(
     juce-modules-source
     libflac-dev zlib1g-dev libcurl4-openssl-dev libfreetype-dev libasound2-dev
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
+    # single-precision FFTW for the reverbs' convolutions
+    libfftw3-dev
     # tests: GoogleTest, a headless X server for the editor, fonts JUCE can find, audio tools,
     # and a real DAW to load the bundle in
     libgtest-dev xvfb xauth fonts-dejavu-core fontconfig-config sox ardour

@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
 # Command 2: installs the dependencies, builds everything including the tests (Release, Ninja,
-# in build/) and runs every test. Exits non-zero when anything fails.
+# in build/) and runs every test; then the sanitizer pass: the plug-in's library and bundle once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo at -O1, in
+# build-sanitize/), running the unit tests and the host test on them. Exits non-zero when
+# anything fails. BRISVALE_SANITIZER_PASS=0 leaves the sanitizer pass out.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRISVALE_BUILD_DIR:-$root/build}
+sanitize=${BRISVALE_SANITIZE_BUILD_DIR:-$build-sanitize}
 
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISVALE_BUILD_TESTS=ON
 cmake --build "$build" -j"$(nproc)"
 
-cd "$build"
-ctest --output-on-failure
+(cd "$build" && ctest --output-on-failure)
+
+if [ "${BRISVALE_SANITIZER_PASS:-1}" = 0 ]; then
+    exit 0
+fi
+
+# The host test runs the host program just built on the sanitized bundle (the bundle is what is
+# checked), which spares a second compile of the framework's hosting.
+cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVALE_BUILD_TESTS=ON \
+      -DBRISVALE_SANITIZE=address,undefined \
+      -DBRISVALE_HOST_CHECK_PROGRAM="$build/tests/host/brisvale_host_check_artefacts/Release/brisvale_host_check"
+cmake --build "$sanitize" -j"$(nproc)" --target brisvale_unit_tests Brisvale_VST3
+
+cd "$sanitize"
+ctest -L sanitize --output-on-failure

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads the freshly built bundle into Ardour 7 headlessly (Dummy backend, temporary HOME): one
 # process creates a session with the plug-in, edits parameters, rolls and saves; a new process
-# reopens the session and checks the values (one process cannot load a second session cleanly).
+# reopens the session and checks the values (one process cannot load a second session cleanly);
+# a third changes the engine's buffer size while the plug-in plays.
 # Usage: run-ardour-test.sh <path to the built .vst3 bundle>
 set -u
 
@@ -37,11 +38,12 @@ record()
     echo "$1: $2"
 }
 
-# Runs one ardour7-lua half and counts the PASS/FAIL lines it prints.
+# Runs one ardour7-lua script on a session folder and counts the PASS/FAIL lines it prints; a
+# status other than 0 (a crash or an abort on the way out included) is a failure of its own.
 runHalf()
 {
-    local what=$1 script=$2 status
-    timeout -k 10 "$limit" stdbuf -oL "$ardourLua" "$scripts/$script" "$scripts" "$session" </dev/null >"$log" 2>&1
+    local what=$1 script=$2 folder=$3 status
+    timeout -k 10 "$limit" stdbuf -oL "$ardourLua" "$scripts/$script" "$scripts" "$folder" </dev/null >"$log" 2>&1
     status=$?
     grep -E '^(PASS|FAIL): ' "$log"
     passed=$((passed + $(grep -c '^PASS: ' "$log")))
@@ -68,8 +70,9 @@ status=$?
 if [ "$status" -eq 0 ] && grep -rqs --include='*.v3i' 'name="Kelvane Studio Brisvale"' "$HOME/.cache/ardour7"; then
     record PASS "ardour-vst3-scanner indexed the bundle"
     find "$HOME/.cache/ardour7" -name '*.v3i' -exec touch {} +
-    runHalf "create session" create-session.lua
-    runHalf "reopen session" check-session.lua
+    runHalf "create session" create-session.lua "$session"
+    runHalf "reopen session" check-session.lua "$session"
+    runHalf "buffer sizes" buffer-size.lua "$work/buffer-sizes"
 else
     record FAIL "ardour-vst3-scanner indexed the bundle (status $status)"
     cat "$log"

@@ -1,5 +1,6 @@
 // The path a preset file takes from disk to the parameters: read and parse, check,
-// make a record, apply it.
+// make a record, apply it. The input is read from memory through the same reader a file goes
+// through, so that a run is not bound by the file system.
 
 #include "FuzzProcessor.h"
 
@@ -11,11 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     auto& processor = fuzzProcessor();
-    static const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                 .getChildFile ("brisvale-fuzz-" + juce::String (getpid()) + ".kvndd");
-
-    file.replaceWithData (data, size);
-    const auto parsed = PresetFile::read (file);
+    juce::MemoryInputStream content (data, size, false);
+    const auto parsed = PresetFile::read (content);
 
     if (processor.checkPreset (parsed))
     {

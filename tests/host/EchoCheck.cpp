@@ -3,40 +3,13 @@
 #include "HostChecks.h"
 
 #include "CheckContext.h"
-#include "ExpectedParameters.h"
+#include "HostedParameter.h"
 
 namespace
 {
     constexpr double sampleRate = 44100.0;
     constexpr int blockSize = 64;
     constexpr int echoSamples = 22050;   // 500 ms at 44.1 kHz
-
-    // Sets a hosted parameter by its plug-in ID to a plain value; false when it is not there.
-    bool setPlain (juce::AudioPluginInstance& instance, const std::string& id, double plainValue)
-    {
-        const auto& expected = ExpectedParameters::own();
-        const auto vst3Id = juce::String (ExpectedParameters::vst3IdFor (id));
-
-        for (size_t i = 0; i < expected.size(); ++i)
-        {
-            if (expected[i].id != id)
-                continue;
-
-            for (auto* parameter : instance.getParameters())
-            {
-                if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter))
-                {
-                    if (hosted->getParameterID() == vst3Id)
-                    {
-                        hosted->setValueNotifyingHost ((float) expected[i].normalise (plainValue));
-                        return true;
-                    }
-                }
-            }
-        }
-
-        return false;
-    }
 
     // Runs numSamples samples through the instance in small blocks and returns channel 0.
     std::vector<float> run (juce::AudioPluginInstance& instance, int numSamples, float clickLevel)
@@ -82,7 +55,7 @@ void checkHostedEcho (CheckContext& context)
     };
 
     for (const auto& [id, value] : settings)
-        context.expect (setPlain (*instance, id, value), juce::String ("no hosted parameter ") + id);
+        context.expect (HostedParameter::setPlain (*instance, id, value), juce::String ("no hosted parameter ") + id);
 
     instance->prepareToPlay (sampleRate, blockSize);
 

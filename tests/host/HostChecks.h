@@ -26,6 +26,7 @@ void checkFactoryInfo (CheckContext&);
 void checkFactoryClasses (CheckContext&);
 void checkRawParameters (CheckContext&);
 void checkRawBuses (CheckContext&);
+void checkRawPrograms (CheckContext&);
 
 // Through the framework's VST3 hosting (HostedChecks.cpp, StateCheck.cpp).
 void checkHostedIdentity (CheckContext&);
@@ -37,6 +38,9 @@ void checkStateRoundTrip (CheckContext&);
 
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
+
+// New largest block sizes at an unchanged rate, reverbs sounding (BlockSizeCheck.cpp).
+void checkBlockSizeChanges (CheckContext&);
 
 // Need a display (EditorCheck.cpp, EditorSizeChecks.cpp, EditorReopenCheck.cpp, UpdateBannerCheck.cpp).
 void checkEditorWindow (CheckContext&);

@@ -66,7 +66,8 @@ void checkHostedIdentity (CheckContext& context)
     context.expect (! instance->producesMidi(), "the plug-in produces MIDI");
     context.expect (instance->hasEditor(), "the plug-in has no editor");
     context.expectEquals (instance->getTailLengthSeconds(), 0.0, "tail");
-    // One program on the plug-in's side means no program list on the host's.
+    // The framework's hosting lists programs only behind a program-change parameter, of which
+    // there is none; the VST3 program list itself is checked by vst3-programs.
     context.expectEquals (instance->getNumPrograms(), 0, "number of programs the host sees");
 }
 

@@ -162,3 +162,42 @@ void checkRawBuses (CheckContext& context)
         context.expectEquals ((int) processor.getTailSamples(), 0, "tail samples");
     });
 }
+
+void checkRawPrograms (CheckContext& context)
+{
+    withRawPlugin (context, [&] (RawPlugin& plugin)
+    {
+        Vst::IUnitInfo* units = nullptr;
+
+        if (plugin.controller->queryInterface (Vst::IUnitInfo::iid.toTUID(), reinterpret_cast<void**> (&units)) != kResultOk
+            || units == nullptr)
+        {
+            context.expect (false, "the edit controller offers no IUnitInfo");
+            return;
+        }
+
+        const IPtr<Vst::IUnitInfo> unitInfo (units, false);
+
+        // The framework's client lists the processor's one program as a list of one; a host
+        // (and Steinberg's validator) wants every program it is shown to have a name.
+        context.expectEquals ((int) unitInfo->getProgramListCount(), 1, "number of program lists");
+
+        Vst::ProgramListInfo list {};
+
+        if (unitInfo->getProgramListInfo (0, list) != kResultOk)
+        {
+            context.expect (false, "getProgramListInfo fails for list 0");
+            return;
+        }
+
+        context.expectEquals ((int) list.programCount, 1, "number of programs in the list");
+
+        Vst::UnitInfo root {};
+        context.expect (unitInfo->getUnitInfo (0, root) == kResultOk && root.programListId == list.id,
+                        "the root unit does not name the program list");
+
+        Vst::String128 name {};
+        context.expect (unitInfo->getProgramName (list.id, 0, name) == kResultOk, "getProgramName fails for program 0");
+        context.expectEquals (text16 (name), juce::String ("Default"), "name of program 0");
+    });
+}

@@ -220,7 +220,7 @@ TEST_F (PresetStartup, MalformedSlotFilesFallBackToTheirFactoryPreset)
         auto lines = factoryLines();
         const auto bad = customFile ("bad.kvndd", 0.0f);
         bad.replaceWithText (content, false, false, nullptr);
-        const auto badBytes = bytesOf (bad);
+        const auto badBytes = byteStringOf (bad);
         lines[5] = bad.getFullPathName();
         lines[6] = customFile ("good.kvndd", 0.2f).getFullPathName();
         writeDirections (linesOf (lines));
@@ -229,7 +229,7 @@ TEST_F (PresetStartup, MalformedSlotFilesFallBackToTheirFactoryPreset)
 
         EXPECT_EQ (slotValues (processor, 6), factoryValues (6));
         EXPECT_EQ (slotValues (processor, 7)[0], 0.2f);
-        EXPECT_EQ (bytesOf (bad), badBytes);
+        EXPECT_EQ (byteStringOf (bad), badBytes);
 
         auto expected = lines;
         expected[5] = factory (6).getFullPathName();

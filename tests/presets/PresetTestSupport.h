@@ -7,6 +7,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <string>
 #include <vector>
 
 // Every test here starts with no preset folder in the temporary Documents folder
@@ -41,6 +42,14 @@ protected:
         juce::MemoryBlock block;
         file.loadFileAsData (block);
         return block;
+    }
+
+    // The same bytes as a string, which compares safely also when there are none: comparing two
+    // empty MemoryBlocks hands a null pointer to memcmp.
+    static std::string byteStringOf (const juce::File& file)
+    {
+        const auto block = bytesOf (file);
+        return { block.begin(), block.end() };
     }
 
     // The nine factory paths, each followed by "\n".

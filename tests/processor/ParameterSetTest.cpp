@@ -114,6 +114,19 @@ TEST_F (ParameterSetTest, IdAndNameListsPairUpWithTheHostOrder)
         EXPECT_EQ (processor.parameterIds[expected.listPosition], expected.id);
         EXPECT_EQ (processor.parameterNames[expected.listPosition], expected.name);
     }
+
+    // The saved state reaches each parameter through the position it was made from: the host's
+    // parameter carrying that position's ID.
+    ASSERT_EQ (processor.parametersInIdOrder.size(), 41u);
+    const auto& hostParameters = processor.getParameters();
+
+    for (size_t position = 0; position < 41; ++position)
+    {
+        auto* parameter = processor.parametersInIdOrder[position];
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_TRUE (hostParameters.contains (parameter));
+        EXPECT_EQ (idOf (parameter), processor.parameterIds[position]);
+    }
 }
 
 TEST_F (ParameterSetTest, RangesStepsAndNormalisedDefaults)
@@ -311,7 +324,10 @@ TEST_F (ParameterSetTest, IdentityAnswers)
     EXPECT_EQ (processor.getNumPrograms(), 1);
     EXPECT_EQ (processor.getCurrentProgram(), 0);
 
-    for (int index : { -1, 0, 1, 1000 })
+    // The one program has a name for the host's program list; there is no other.
+    EXPECT_EQ (processor.getProgramName (0), "Default");
+
+    for (int index : { -1, 1, 1000 })
         EXPECT_TRUE (processor.getProgramName (index).isEmpty());
 
     EXPECT_EQ (processor.getBusCount (true), 1);

@@ -3,10 +3,12 @@
 #include <cstddef>
 
 // Counts heap allocations and releases made on the calling thread while it is alive.
-// Linking AllocationCounter.cpp into a test binary replaces the global operator new/delete
-// and the C allocation functions with counting versions that forward to the C library;
-// they only count while a counter exists on the thread, so other threads (a reverb's
-// loader, the message thread) never show up in the figures.
+// A test binary links AllocationCounter.cpp and one way of feeding it: CountingAllocator.cpp
+// (ordinary builds) replaces the global operator new/delete and the C allocation functions
+// with counting versions that forward to the C library; SanitizerAllocationHooks.cpp
+// (sanitizer builds) listens to the sanitizer's allocator. Only allocations made while a
+// counter exists on the thread count, so other threads (a reverb's loader, the message
+// thread) never show up in the figures.
 //
 //     AllocationCounter counter;
 //     processor.processBlock (buffer, midi);

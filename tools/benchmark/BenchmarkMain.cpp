@@ -1,6 +1,8 @@
 // Times the audio chain against the plainest version of the same work and prints the figures.
-// Run: build/tools/benchmark/brisvale_benchmark [seconds of audio per case, default 60]
+// Run: build/tools/benchmark/brisvale_benchmark [seconds of audio per case, default 60] [options]
+// (options: BenchmarkOptions.h; tools/benchmark/compare-fft.sh runs two builds side by side).
 
+#include "BenchmarkOptions.h"
 #include "BenchmarkWork.h"
 
 #include "tests/support/TemporaryHome.h"
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -76,34 +79,57 @@ namespace
 
 int main (int argc, char** argv)
 {
+    const auto options = BenchmarkOptions::parse (std::vector<std::string> (argv + 1, argv + argc));
+
+    if (! options.valid)
+    {
+        std::fprintf (stderr, "usage: %s [seconds] [--only <key>,...] [--rates <Hz>,...] [--blocks <n>,...] [--csv]\n", argv[0]);
+        return 2;
+    }
+
     // The processor writes its preset folder into the user's Documents folder: keep it throw-away.
     TemporaryHome home;
     juce::ScopedJuceInitialiser_GUI juce;
 
-    const auto audioSeconds = argc > 1 ? std::max (1.0, std::atof (argv[1])) : 60.0;
+    const auto audioSeconds = options.audioSeconds;
     const auto scenarios = allBenchmarkScenarios();
 
-    std::printf ("%.0f s of stereo noise per case; CPU time of the processing thread only\n\n", audioSeconds);
-    std::printf ("%-8s %-6s %-48s %12s %10s %14s\n", "rate", "block", "scenario", "real-time x", "CPU %", "vs baseline");
+    if (! options.csv)
+    {
+        std::printf ("%.0f s of stereo noise per case; CPU time of the processing thread only; convolutions on %s\n\n",
+                     audioSeconds, BRISVALE_BENCHMARK_FFT);
+        std::printf ("%-8s %-6s %-48s %12s %10s %14s\n", "rate", "block", "scenario", "real-time x", "CPU %", "vs baseline");
+    }
 
-    for (const double sampleRate : { 44100.0, 48000.0 })
+    for (const double sampleRate : options.rates)
     {
         const auto noise = makeNoise (sampleRate);
 
-        for (const int blockSize : { 64, 512, 2048 })
+        for (const int blockSize : options.blocks)
         {
             std::map<std::string, double> cpuSeconds;
 
             for (const auto& scenario : scenarios)
             {
+                if (! options.wants (scenario.key))
+                    continue;
+
                 auto work = scenario.make (sampleRate, blockSize);
                 const auto seconds = timeWork (*work, noise, blockSize, audioSeconds, sampleRate);
-                cpuSeconds[scenario.name] = seconds;
+                cpuSeconds[scenario.key] = seconds;
+
+                if (options.csv)
+                {
+                    std::printf ("%s,%.0f,%d,%s,%.6f,%.1f\n", BRISVALE_BENCHMARK_FFT, sampleRate, blockSize, scenario.key,
+                                 seconds, audioSeconds);
+                    std::fflush (stdout);
+                    continue;
+                }
 
                 char ratio[32] = "";
 
-                if (scenario.baselineName != nullptr && cpuSeconds.count (scenario.baselineName) > 0)
-                    std::snprintf (ratio, sizeof (ratio), "%.2fx", seconds / cpuSeconds[scenario.baselineName]);
+                if (scenario.baselineKey != nullptr && cpuSeconds.count (scenario.baselineKey) > 0)
+                    std::snprintf (ratio, sizeof (ratio), "%.2fx", seconds / cpuSeconds[scenario.baselineKey]);
 
                 std::printf ("%-8.0f %-6d %-48s %11.1fx %9.3f%% %14s\n", sampleRate, blockSize, scenario.name,
                              audioSeconds / seconds, 100.0 * seconds / audioSeconds, ratio);
