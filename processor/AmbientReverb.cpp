@@ -1,7 +1,6 @@
 #include "AmbientReverb.h"
 
 #include "CustomConvReverb.h"
-#include "PluginProcessor.h"
 
 #if BRISVALE_HAS_RESOURCES
  #include <BinaryData.h>
@@ -9,76 +8,48 @@
 
 #include <algorithm>
 
-namespace AmbientReverb
+AmbientReverb::AmbientReverb (const Parameters& parametersToRead, const State& stateToKeep,
+                              juce::AudioBuffer<float>& lineBufferToSend, juce::AudioBuffer<float>& reverbBufferToUse) noexcept
+    : parameters (parametersToRead),
+      state (stateToKeep),
+      lineBuffer (lineBufferToSend),
+      reverbBuffer (reverbBufferToUse)
 {
-    int typeFromValue (float typeValue) noexcept
-    {
-        // Anything outside the parameter's range is no type at all.
-        if (! (typeValue > -1.0f && typeValue < 1000.0f))
-            return 0;
-
-        return (int) typeValue;
-    }
-
-    ImpulseResponse impulseResponseForType (int type) noexcept
-    {
-        static constexpr const char* names[] = { "Gold_Plated_flac", "BIG_HALL_E001_M2S_wav", "Huge_hall_1_flac",
-                                                 "Large_Light_flac", "Concert_Waveng_flac", "Reverse_1_flac",
-                                                 "Whispers_flac", "woodenbox_flac" };
-
-        if (type < firstType || type > lastType)
-            return {};
-
-        ImpulseResponse response;
-        response.resourceName = names[type - firstType];
-
-       #if BRISVALE_HAS_RESOURCES
-        int size = 0;
-        response.data = BinaryData::getNamedResource (response.resourceName, size);
-        response.size = response.data != nullptr ? (size_t) size : 0;
-       #endif
-
-        return response;
-    }
 }
 
-void AmbrelAudioProcessor::processAmbientReverb (Line which, int numSamples) noexcept
+void AmbientReverb::process (int numSamples) noexcept
 {
-    auto l = line (which);
-
-    if (l.isBypassParam->get() || l.reverb == nullptr)
+    if (parameters.isBypass.get() || state.reverb == nullptr)
         return;
 
-    auto& lineBuffer = l.lineBuffer;
-    auto& reverbBuffer = l.reverbBuffer;
     const auto length = std::min ({ numSamples, lineBuffer.getNumSamples(), reverbBuffer.getNumSamples() });
     const auto channels = std::min (lineBuffer.getNumChannels(), reverbBuffer.getNumChannels());
 
     for (int channel = 0; channel < channels; ++channel)
         reverbBuffer.copyFrom (channel, 0, lineBuffer, channel, 0, length);
 
-    const auto type = AmbientReverb::typeFromValue (l.typeParam->get());
+    const auto type = typeFromValue (parameters.type.get());
 
-    if (type != l.irType)
+    if (type != state.irType)
     {
-        l.irType = type;
-        const auto response = AmbientReverb::impulseResponseForType (type);
+        state.irType = type;
+        const auto response = impulseResponseForType (type);
 
         if (response.data != nullptr)
-            l.reverb->requestImpulseResponse (response.data, response.size);
+            state.reverb->requestImpulseResponse (response.data, response.size);
     }
 
-    const auto ambient = l.ambientParam->get();
+    const auto ambient = parameters.ambient.get();
 
     if (length > 0)
     {
         auto block = juce::dsp::AudioBlock<float> (reverbBuffer).getSubBlock (0, (size_t) length);
         juce::dsp::ProcessContextReplacing<float> context (block);
         context.isBypassed = ambient == 0.0f;
-        l.reverb->convolution->process (context);
+        state.reverb->convolution->process (context);
     }
 
-    auto& amount = l.ambientSmoothed;
+    auto& amount = state.ambientSmoothed;
     amount = amount + (amount - ambient) * -0.01f;
 
     for (int channel = 0; channel < std::min (channels, 2); ++channel)
@@ -89,4 +60,34 @@ void AmbrelAudioProcessor::processAmbientReverb (Line which, int numSamples) noe
         for (int i = 0; i < length; ++i)
             out[i] += 2.0f * (amount * wet[i]);
     }
+}
+
+int AmbientReverb::typeFromValue (float typeValue) noexcept
+{
+    // Anything outside the parameter's range is no type at all.
+    if (! (typeValue > -1.0f && typeValue < 1000.0f))
+        return 0;
+
+    return (int) typeValue;
+}
+
+AmbientReverb::ImpulseResponse AmbientReverb::impulseResponseForType (int type) noexcept
+{
+    static constexpr const char* names[] = { "Gold_Plated_flac", "BIG_HALL_E001_M2S_wav", "Huge_hall_1_flac",
+                                             "Large_Light_flac", "Concert_Waveng_flac", "Reverse_1_flac",
+                                             "Whispers_flac", "woodenbox_flac" };
+
+    if (type < firstType || type > lastType)
+        return {};
+
+    ImpulseResponse response;
+    response.resourceName = names[type - firstType];
+
+   #if BRISVALE_HAS_RESOURCES
+    int size = 0;
+    response.data = BinaryData::getNamedResource (response.resourceName, size);
+    response.size = response.data != nullptr ? (size_t) size : 0;
+   #endif
+
+    return response;
 }

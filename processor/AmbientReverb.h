@@ -1,12 +1,46 @@
 #pragma once
 
-#include <cstddef>
+#include "MetaParameter.h"
 
-// The eight embedded impulse responses of the ambient reverb, by ambient type 1..8.
-namespace AmbientReverb
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class CustomConvReverb;
+
+// One line's ambient send: the line's signal goes into the line's convolution reverb, whose
+// response is one of eight embedded impulse responses chosen by the ambient type, and comes back
+// onto the line scaled by the smoothed ambient amount.
+class AmbientReverb
 {
-    constexpr int firstType = 1;
-    constexpr int lastType = 8;
+public:
+    static constexpr int firstType = 1;
+    static constexpr int lastType = 8;
+
+    // What the stage reads of the line's parameters, once per block.
+    struct Parameters
+    {
+        const BoolParameter& isBypass;
+        const FloatParameter& ambient;
+        const FloatParameter& type;
+    };
+
+    // What the stage keeps for the line between blocks.
+    struct State
+    {
+        CustomConvReverb* reverb;   // null before the first preparation: the stage then does nothing
+        std::int32_t& irType;       // the type last requested; -1 for none
+        float& ambientSmoothed;
+    };
+
+    AmbientReverb (const Parameters& parameters, const State& state, juce::AudioBuffer<float>& lineBuffer,
+                   juce::AudioBuffer<float>& reverbBuffer) noexcept;
+
+    // Sends, convolves and returns the first numSamples samples of the line buffer.
+    void process (int numSamples) noexcept;
+
+    const Parameters& getParameters() const noexcept { return parameters; }
 
     struct ImpulseResponse
     {
@@ -16,8 +50,14 @@ namespace AmbientReverb
     };
 
     // Type value 1..8 truncated toward zero, so 1.99 still plays type 1.
-    int typeFromValue (float typeValue) noexcept;
+    static int typeFromValue (float typeValue) noexcept;
 
     // The response of a type; empty for a type outside 1..8.
-    ImpulseResponse impulseResponseForType (int type) noexcept;
-}
+    static ImpulseResponse impulseResponseForType (int type) noexcept;
+
+private:
+    Parameters parameters;
+    State state;
+    juce::AudioBuffer<float>& lineBuffer;
+    juce::AudioBuffer<float>& reverbBuffer;
+};

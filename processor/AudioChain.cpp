@@ -2,8 +2,7 @@
 
 #include "BiquadLimiterDsp.h"
 #include "CustomConvReverb.h"
-#include "DelayLine.h"
-#include "LineMixer.h"
+#include "TempoLfo.h"
 
 #include <new>
 
@@ -41,11 +40,6 @@ namespace
         buffer.setSize (chainChannels, numSamples, false, false, true);
     }
 
-    void resetReverb (std::unique_ptr<CustomConvReverb>& reverb) noexcept
-    {
-        if (reverb != nullptr && reverb->convolution != nullptr)
-            reverb->convolution->reset();
-    }
 }
 
 void AmbrelAudioProcessor::sizeWorkBuffers (int numSamples, int capacity)
@@ -68,13 +62,96 @@ void AmbrelAudioProcessor::growBlockCapacity (int capacity)
 
     // At an unchanged rate the framework's convolution keeps the response it holds and builds its
     // engine again from it; the delay memories and their write positions are not touched.
-    for (auto* reverb : { upperReverb.get(), lowerReverb.get() })
-        if (reverb != nullptr && reverb->convolution != nullptr)
+    for (auto which : bothLines)
+        if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
             reverb->convolution->prepare (chainSpec);
 
     LineMixer::prepareLimiter (outputLimiter, chainSpec);
 }
 
+//==============================================================================
+// The stages, wired to one line's members. Each stage reads only what it is handed here.
+
+DelayLine AmbrelAudioProcessor::delayLine (Line which) noexcept
+{
+    auto l = line (which);
+    return { { *l.isBypassParam, *l.isMSParam, *l.isTripletParam, *l.timeParam, *l.tempoParam, *l.feedParam,
+               *l.delayWetParam },
+             l.delay, l.delayBuffer, l.lineBuffer };
+}
+
+SweptEq AmbrelAudioProcessor::sweptEq (Line which) noexcept
+{
+    auto l = line (which);
+    return { { *l.isBypassParam, *l.freqEQShapeParam, *l.rateParam },
+             { l.filterType, l.sweepBand },
+             { *l.biquad, l.sweepFreq, l.filterCoefficients },
+             l.paramFrequency.get(),
+             l.lineBuffer,
+             which == Line::upper ? SweptEq::Design::doublePrecision : SweptEq::Design::singlePrecision };
+}
+
+AutoPan AmbrelAudioProcessor::autoPan (Line which) noexcept
+{
+    auto l = line (which);
+    return { { *l.isBypassParam, *l.panEQShapeParam, *l.mainPanParam, *l.panShapeParam, *l.shapeParam },
+             l.panGains, l.lineBuffer };
+}
+
+AmbientReverb AmbrelAudioProcessor::ambientReverb (Line which) noexcept
+{
+    auto l = line (which);
+    return { { *l.isBypassParam, *l.ambientParam, *l.typeParam },
+             { l.reverb.get(), l.irType, l.ambientSmoothed },
+             l.lineBuffer, l.reverbBuffer };
+}
+
+LineMixer AmbrelAudioProcessor::lineMixer() noexcept
+{
+    const auto input = [this] (Line which) -> LineMixer::LineInput
+    {
+        auto l = line (which);
+        return { l.dryBuffer, l.lineBuffer, *l.mixParam, *l.isBypassParam, l.mixSmoothed };
+    };
+
+    return { input (Line::upper), input (Line::lower), { *mainMixParam, *isAutogainParam, mainMixSmoothed, outputLimiter } };
+}
+
+AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepEqLfos (int numSamples, float samplesPerBeat,
+                                                                   bool hostPlaying) noexcept
+{
+    stoppedSampleCounter = hostPlaying ? 0 : TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
+
+    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
+                                                  beatsPerBar * samplesPerBeat);
+    LineValues values;
+
+    for (auto which : bothLines)
+    {
+        const auto& rate = *line (which).freqLevelParam;
+        values[which] = TempoLfo::eqLfoValue (rate.get(), rate.range.start, lfoBarTable, timeBase);
+    }
+
+    return values;
+}
+
+AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepPanLfos (int numSamples, float samplesPerBeat,
+                                                                    bool hostPlaying) noexcept
+{
+    if (! hostPlaying)
+        stoppedSampleCounter = TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
+
+    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
+                                                  beatsPerBar * samplesPerBeat);
+    LineValues phases;
+
+    for (auto which : bothLines)
+        phases[which] = TempoLfo::phaseForRate (line (which).panLevelParam->get(), lfoBarTable, timeBase);
+
+    return phases;
+}
+
+//==============================================================================
 void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     const auto blockSize = juce::jmax (0, samplesPerBlock);
@@ -97,23 +174,31 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
         return;
     }
 
+    rebuildChain (sampleRate, capacity);
+    measureLatency (sampleRate, blockSize);
+}
+
+void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
+{
     const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) capacity, (juce::uint32) chainChannels };
 
     playHead = getPlayHead();
     positionSamples = -1.0f;
 
-    const auto wholeRate = (int32_t) sampleRate;
-    DelayLine (line (Line::upper)).rebuild (wholeRate);
-    currentSampleRate = (float) sampleRate;
-    DelayLine (line (Line::lower)).rebuild (wholeRate);
+    for (auto which : bothLines)
+        delayLine (which).rebuild ((int32_t) sampleRate);
 
-    // The new reverb exists before the old one goes.
-    upperReverb = std::make_unique<CustomConvReverb>();
-    lowerReverb = std::make_unique<CustomConvReverb>();
-    upperReverb->convolution->prepare (spec);
-    lowerReverb->convolution->prepare (spec);
-    upperIrType = -1;
-    lowerIrType = -1;
+    currentSampleRate = (float) sampleRate;
+
+    for (auto which : bothLines)
+    {
+        auto l = line (which);
+
+        // The new reverb exists before the old one goes.
+        l.reverb = std::make_unique<CustomConvReverb>();
+        l.reverb->convolution->prepare (spec);
+        l.irType = -1;
+    }
 
     LineMixer::prepareLimiter (outputLimiter, spec);
     chainSpec = spec;
@@ -123,13 +208,17 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     filterSpec.sampleRate = (sampleRate >= lowestFilterRate && sampleRate <= highestFilterRate) ? sampleRate
                                                                                                  : fallbackFilterRate;
     filterSpec.numChannels = (juce::uint32) chainChannels;
-    upperBiquad->sampleRate = (double) (float) sampleRate;
-    lowerBiquad->sampleRate = (double) (float) sampleRate;
 
+    for (auto which : bothLines)
+        line (which).biquad->sampleRate = (double) (float) sampleRate;
+}
+
+// The reported latency is what one block of the chain takes to run, in samples.
+void AmbrelAudioProcessor::measureLatency (double sampleRate, int blockSize)
+{
     latencyProbeBuffer.setSize (getTotalNumInputChannels(), blockSize, false, false, false);
     latencyProbeBuffer.clear();
 
-    // The reported latency is what one block of the chain takes to run, in samples.
     juce::MidiBuffer noMidi;
     const auto startTicks = juce::Time::getHighResolutionTicks();
     processBlock (latencyProbeBuffer, noMidi);
@@ -139,32 +228,16 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     setLatencySamples (measuredLatency);
 }
 
+//==============================================================================
 void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     // Flush-to-zero and denormals-are-zero for the whole chain, restored on every way out.
     const juce::ScopedNoDenormals noDenormals;
 
-    // The VST3 client drops every notification made while it applies a change the host made
-    // itself, so a slot recall the host triggered has not reached it yet: tell it now.
-    if (presetRecallPending.exchange (false))
-        for (int index = 0; index < audioParameterCount; ++index)
-            if (auto* parameter = getParameters()[index])
-                parameter->sendValueChangedMessageToListeners (parameter->getValue());
+    notifyRecalledPreset();
 
-    if (mainIsBypassParam->get())
-    {
-        // Echoes and tails that were sounding when the bypass went on must not return after it.
-        if (processingActive)
-        {
-            processingActive = false;
-            DelayLine (line (Line::upper)).clear();
-            DelayLine (line (Line::lower)).clear();
-            resetReverb (upperReverb);
-            resetReverb (lowerReverb);
-        }
-
+    if (enterMainBypass())
         return;
-    }
 
     const auto numSamples = buffer.getNumSamples();
     const auto hostRate = getSampleRate();
@@ -198,6 +271,40 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     processPreparedBlock (buffer, 0);
 }
 
+// The VST3 client drops every notification made while it applies a change the host made
+// itself, so a slot recall the host triggered has not reached it yet: tell it now.
+void AmbrelAudioProcessor::notifyRecalledPreset()
+{
+    if (! presetRecallPending.exchange (false))
+        return;
+
+    for (int index = 0; index < audioParameterCount; ++index)
+        if (auto* parameter = getParameters()[index])
+            parameter->sendValueChangedMessageToListeners (parameter->getValue());
+}
+
+// True while the main bypass is on: the block passes untouched. Echoes and tails that were
+// sounding when the bypass went on must not return after it, so its first block silences them.
+bool AmbrelAudioProcessor::enterMainBypass() noexcept
+{
+    if (! mainIsBypassParam->get())
+        return false;
+
+    if (processingActive)
+    {
+        processingActive = false;
+
+        for (auto which : bothLines)
+            delayLine (which).clear();
+
+        for (auto which : bothLines)
+            if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
+                reverb->convolution->reset();
+    }
+
+    return true;
+}
+
 void AmbrelAudioProcessor::processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength)
 {
     const auto numSamples = buffer.getNumSamples();
@@ -221,18 +328,43 @@ void AmbrelAudioProcessor::processInSlices (juce::AudioBuffer<float>& buffer, in
 void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset)
 {
     const auto numSamples = buffer.getNumSamples();
-    const auto numChannels = buffer.getNumChannels();
 
     processingActive = true;
 
-    for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), numChannels); ++channel)
+    for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels()); ++channel)
         buffer.clear (channel, 0, numSamples);
 
     // Nothing usable has been prepared yet, or the work buffers do not match: pass through.
     if (preparedSampleRate <= 0.0f || upperLineBuffer.getNumSamples() != numSamples)
         return;
 
-    // Asked once per host block; a later slice of the block starts that much further on.
+    const auto samplesPerBeat = readPlayHead (hostSampleOffset);
+    const auto hostPlaying = positionInfo.isPlaying;
+
+    const auto eqLfo = stepEqLfos (numSamples, samplesPerBeat, hostPlaying);
+    fanOutInput (buffer);
+
+    for (auto which : bothLines)
+        delayLine (which).process (numSamples, hostBpm, delayBarTable);
+
+    for (auto which : bothLines)
+        sweptEq (which).process (numSamples, eqLfo[which], filterSpec.sampleRate);
+
+    const auto panPhase = stepPanLfos (numSamples, samplesPerBeat, hostPlaying);
+
+    for (auto which : bothLines)
+        autoPan (which).process (numSamples, panPhase[which]);
+
+    for (auto which : bothLines)
+        ambientReverb (which).process (numSamples);
+
+    writeOutput (buffer);
+}
+
+// Tempo and position of the block; returns the samples per beat. Asked once per host block; a
+// later slice of the block starts that much further on.
+float AmbrelAudioProcessor::readPlayHead (int hostSampleOffset) noexcept
+{
     if (playHead != nullptr && hostSampleOffset == 0)
     {
         // A failed query leaves the record as it was.
@@ -251,44 +383,40 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
     // Below 1 bpm (or not a number) the tempo arithmetic would divide by nothing.
     hostBpm = juce::jmax (1.0f, (float) positionInfo.bpm);
     positionSamples = (float) (positionInfo.timeInSamples + hostSampleOffset);
-    const auto samplesPerBeat = (float) ((double) currentSampleRate * (60.0 / (double) hostBpm));
-    const auto hostPlaying = positionInfo.isPlaying;
+    return (float) ((double) currentSampleRate * (60.0 / (double) hostBpm));
+}
 
-    float upperEqLfo = 0.0f;
-    float lowerEqLfo = 0.0f;
-    stepEqLfos (numSamples, samplesPerBeat, hostPlaying, upperEqLfo, lowerEqLfo);
+// Each line works on its own copy of the input and keeps another for its dry share. A mono
+// block feeds both sides of the chain; a block without channels feeds it silence.
+void AmbrelAudioProcessor::fanOutInput (const juce::AudioBuffer<float>& buffer) noexcept
+{
+    const auto numSamples = buffer.getNumSamples();
+    const auto numChannels = buffer.getNumChannels();
 
-    // A mono block feeds both sides of the chain; a block without channels feeds it silence.
     for (int channel = 0; channel < chainChannels; ++channel)
     {
-        for (auto* target : { &upperLineBuffer, &upperDryBuffer, &lowerLineBuffer, &lowerDryBuffer })
+        for (auto which : bothLines)
         {
-            if (numChannels > 0)
-                target->copyFrom (channel, 0, buffer, juce::jmin (channel, numChannels - 1), 0, numSamples);
-            else
-                target->clear (channel, 0, numSamples);
+            auto l = line (which);
+
+            for (auto* target : { &l.lineBuffer, &l.dryBuffer })
+            {
+                if (numChannels > 0)
+                    target->copyFrom (channel, 0, buffer, juce::jmin (channel, numChannels - 1), 0, numSamples);
+                else
+                    target->clear (channel, 0, numSamples);
+            }
         }
     }
+}
 
-    DelayLine (line (Line::upper)).process (numSamples, hostBpm, delayBarTable);
-    DelayLine (line (Line::lower)).process (numSamples, hostBpm, delayBarTable);
+void AmbrelAudioProcessor::writeOutput (juce::AudioBuffer<float>& buffer) noexcept
+{
+    const auto numSamples = buffer.getNumSamples();
 
-    processSweptEq (Line::upper, numSamples, upperEqLfo);
-    processSweptEq (Line::lower, numSamples, lowerEqLfo);
-
-    float upperPanPhase = 0.0f;
-    float lowerPanPhase = 0.0f;
-    stepPanLfos (numSamples, samplesPerBeat, hostPlaying, upperPanPhase, lowerPanPhase);
-
-    processAutoPan (Line::upper, numSamples, upperPanPhase);
-    processAutoPan (Line::lower, numSamples, lowerPanPhase);
-
-    processAmbientReverb (Line::upper, numSamples);
-    processAmbientReverb (Line::lower, numSamples);
-
-    LineMixer (*this).process (buffer, numSamples);
+    lineMixer().process (buffer, numSamples);
 
     // The chain and its limiter are stereo; channels beyond the second carry nothing.
-    for (int channel = chainChannels; channel < numChannels; ++channel)
+    for (int channel = chainChannels; channel < buffer.getNumChannels(); ++channel)
         buffer.clear (channel, 0, numSamples);
 }

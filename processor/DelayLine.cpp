@@ -10,8 +10,12 @@ namespace
     constexpr float parameterGlide = 0.005f;
 }
 
-DelayLine::DelayLine (AmbrelAudioProcessor::LineMembers members) noexcept
-    : line (members)
+DelayLine::DelayLine (const Parameters& parametersToRead, DelayLineState& stateToRun,
+                      juce::AudioBuffer<float>& memoryToUse, juce::AudioBuffer<float>& lineBufferToProcess) noexcept
+    : parameters (parametersToRead),
+      state (stateToRun),
+      memory (memoryToUse),
+      lineBuffer (lineBufferToProcess)
 {
 }
 
@@ -20,12 +24,11 @@ void DelayLine::rebuild (int32_t sampleRate)
     const auto rate = juce::jmax (0, sampleRate);
     const auto length = memorySeconds * rate;
 
-    juce::AudioBuffer<float> memory (2, length);
-    memory.clear();
+    juce::AudioBuffer<float> newMemory (2, length);
+    newMemory.clear();
 
-    line.delayBuffer = std::move (memory);
+    memory = std::move (newMemory);
 
-    auto& state = line.delay;
     state.bufferSampleRate = rate;
     state.writeIndex = 0;
     state.bufferLength = length;
@@ -35,7 +38,6 @@ void DelayLine::rebuild (int32_t sampleRate)
 
 void DelayLine::clear() noexcept
 {
-    auto& state = line.delay;
     state.writeIndex = 0;
     state.bufferLength = memorySeconds * state.bufferSampleRate;
     state.feedbackLeft = 0.0f;
@@ -43,47 +45,44 @@ void DelayLine::clear() noexcept
 
     // Cleared sample by sample rather than through the buffer's clear flag, so the
     // memory is silent whatever the flag says.
-    for (int channel = 0; channel < line.delayBuffer.getNumChannels(); ++channel)
-        juce::FloatVectorOperations::clear (line.delayBuffer.getWritePointer (channel),
-                                            line.delayBuffer.getNumSamples());
+    for (int channel = 0; channel < memory.getNumChannels(); ++channel)
+        juce::FloatVectorOperations::clear (memory.getWritePointer (channel),
+                                            memory.getNumSamples());
 
     // Only ever smaller than recorded if the memory could not be built; never read past it.
-    state.bufferLength = juce::jmin (state.bufferLength, line.delayBuffer.getNumSamples());
+    state.bufferLength = juce::jmin (state.bufferLength, memory.getNumSamples());
 }
 
 bool DelayLine::hasUsableMemory (int numSamples) const noexcept
 {
-    const auto& state = line.delay;
-
     return state.bufferLength > 0
-        && line.delayBuffer.getNumChannels() >= 2
-        && line.delayBuffer.getNumSamples() >= state.bufferLength
-        && line.lineBuffer.getNumChannels() >= 2
-        && line.lineBuffer.getNumSamples() >= numSamples;
+        && memory.getNumChannels() >= 2
+        && memory.getNumSamples() >= state.bufferLength
+        && lineBuffer.getNumChannels() >= 2
+        && lineBuffer.getNumSamples() >= numSamples;
 }
 
 void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>& delayBarTable) noexcept
 {
-    if (line.isBypassParam->get() || numSamples <= 0 || ! hasUsableMemory (numSamples))
+    if (parameters.isBypass.get() || numSamples <= 0 || ! hasUsableMemory (numSamples))
         return;
 
-    auto& state = line.delay;
     const auto length = state.bufferLength;
 
     if (state.writeIndex < 0 || state.writeIndex >= length)
         state.writeIndex = 0;
 
-    auto* memoryLeft = line.delayBuffer.getWritePointer (0);
-    auto* memoryRight = line.delayBuffer.getWritePointer (1);
-    auto* left = line.lineBuffer.getWritePointer (0);
-    auto* right = line.lineBuffer.getWritePointer (1);
+    auto* memoryLeft = memory.getWritePointer (0);
+    auto* memoryRight = memory.getWritePointer (1);
+    auto* left = lineBuffer.getWritePointer (0);
+    auto* right = lineBuffer.getWritePointer (1);
 
-    const auto& feed = *line.feedParam;
-    const auto& wet = *line.delayWetParam;
-    const auto& isMS = *line.isMSParam;
-    const auto& time = *line.timeParam;
-    const auto& isTriplet = *line.isTripletParam;
-    const juce::AudioProcessorParameter& tempo = *line.tempoParam;
+    const auto& feed = parameters.feed;
+    const auto& wet = parameters.delayWet;
+    const auto& isMS = parameters.isMS;
+    const auto& time = parameters.time;
+    const auto& isTriplet = parameters.isTriplet;
+    const juce::AudioProcessorParameter& tempo = parameters.tempo;
 
     // The state is worked on in locals and stored back after the block: the memory is float
     // too, so writing it would otherwise make the compiler reload every field per sample.

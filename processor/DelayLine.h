@@ -1,19 +1,35 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "DelayLineState.h"
+#include "MetaParameter.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cstdint>
 #include <vector>
 
 // One delay line: an eight-second stereo memory, written with the input plus a feedback
 // carry and read behind the write position with linear interpolation. Both lines run
-// through this class, each on its own members.
+// through this class, each on its own state, memory, line buffer and parameters.
 class DelayLine
 {
 public:
     static constexpr int32_t memorySeconds = 8;
 
-    explicit DelayLine (AmbrelAudioProcessor::LineMembers members) noexcept;
+    // What the line reads, afresh for every sample.
+    struct Parameters
+    {
+        const BoolParameter& isBypass;
+        const BoolParameter& isMS;
+        const BoolParameter& isTriplet;
+        const FloatParameter& time;
+        const FloatParameter& tempo;
+        const FloatParameter& feed;
+        const FloatParameter& delayWet;
+    };
+
+    DelayLine (const Parameters& parameters, DelayLineState& state, juce::AudioBuffer<float>& memory,
+               juce::AudioBuffer<float>& lineBuffer) noexcept;
 
     // Gives the line a new silent memory for the rate and restarts it. The rate, length and
     // memory are stored together only once the memory exists, so a failed allocation leaves
@@ -26,6 +42,8 @@ public:
     // Runs the line in place over the first numSamples samples of its line buffer.
     void process (int numSamples, float hostBpm, const std::vector<float>& delayBarTable) noexcept;
 
+    const Parameters& getParameters() const noexcept { return parameters; }
+
     // Delay time in tempo mode: the tempo step picks a note length in sixteenths of a
     // four-beat bar; a triplet lasts two thirds of it.
     static float tempoDelayMs (float tempoNormalised, bool triplet, float hostBpm,
@@ -37,5 +55,8 @@ public:
 private:
     bool hasUsableMemory (int numSamples) const noexcept;
 
-    AmbrelAudioProcessor::LineMembers line;
+    Parameters parameters;
+    DelayLineState& state;
+    juce::AudioBuffer<float>& memory;
+    juce::AudioBuffer<float>& lineBuffer;
 };

@@ -2,8 +2,10 @@
 
 #include "Smoothing.h"
 
-LineMixer::LineMixer (AmbrelAudioProcessor& processorToMix) noexcept
-    : processor (processorToMix)
+LineMixer::LineMixer (const LineInput& upperLine, const LineInput& lowerLine, const Master& masterSection) noexcept
+    : upper (upperLine),
+      lower (lowerLine),
+      master (masterSection)
 {
 }
 
@@ -23,35 +25,40 @@ void LineMixer::process (juce::AudioBuffer<float>& buffer, int numSamples) noexc
 
 void LineMixer::mix (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
 {
-    auto& p = processor;
     const auto outputChannels = juce::jmin (buffer.getNumChannels(), 2);
 
     if (numSamples <= 0 || numSamples > buffer.getNumSamples())
         return;
 
-    for (const auto* workBuffer : { &p.upperDryBuffer, &p.lowerDryBuffer, &p.upperLineBuffer, &p.lowerLineBuffer })
+    for (const auto* workBuffer : { &upper.dry, &lower.dry, &upper.processed, &lower.processed })
         if (workBuffer->getNumChannels() < 2 || workBuffer->getNumSamples() < numSamples)
             return;
 
     // The dry buffers are exact copies of the block's input, and they exist for both sides
     // even when the host buffer carries fewer channels.
-    const float* dryUpper[] = { p.upperDryBuffer.getReadPointer (0), p.upperDryBuffer.getReadPointer (1) };
-    const float* dryLower[] = { p.lowerDryBuffer.getReadPointer (0), p.lowerDryBuffer.getReadPointer (1) };
-    const float* wetUpper[] = { p.upperLineBuffer.getReadPointer (0), p.upperLineBuffer.getReadPointer (1) };
-    const float* wetLower[] = { p.lowerLineBuffer.getReadPointer (0), p.lowerLineBuffer.getReadPointer (1) };
+    const float* dryUpper[] = { upper.dry.getReadPointer (0), upper.dry.getReadPointer (1) };
+    const float* dryLower[] = { lower.dry.getReadPointer (0), lower.dry.getReadPointer (1) };
+    const float* wetUpper[] = { upper.processed.getReadPointer (0), upper.processed.getReadPointer (1) };
+    const float* wetLower[] = { lower.processed.getReadPointer (0), lower.processed.getReadPointer (1) };
     float* out[] = { outputChannels > 0 ? buffer.getWritePointer (0) : nullptr,
                      outputChannels > 1 ? buffer.getWritePointer (1) : nullptr };
 
+    // The glides run in locals and are stored back after the block: the output is float too, so
+    // writing it would otherwise make the compiler reload them for every sample.
+    auto upperMix = upper.mixSmoothed;
+    auto lowerMix = lower.mixSmoothed;
+    auto mainMix = master.mainMixSmoothed;
+
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto upperMix = p.upperMixSmoothed = Smoothing::step (p.upperMixSmoothed, p.upperMixParam->get(), mixGlide);
-        const auto lowerMix = p.lowerMixSmoothed = Smoothing::step (p.lowerMixSmoothed, p.lowerMixParam->get(), mixGlide);
-        const auto mainMix = p.mainMixSmoothed = Smoothing::step (p.mainMixSmoothed, p.mainMixParam->get(), mixGlide);
+        upperMix = Smoothing::step (upperMix, upper.mix.get(), mixGlide);
+        lowerMix = Smoothing::step (lowerMix, lower.mix.get(), mixGlide);
+        mainMix = Smoothing::step (mainMix, master.mainMix.get(), mixGlide);
 
         // Switches are read per sample so a change lands on the next sample.
-        const auto upperBypassed = p.upperIsBypassParam->get();
-        const auto lowerBypassed = p.lowerIsBypassParam->get();
-        const auto gainApplies = p.isAutogainParam->get() && ! upperBypassed && ! lowerBypassed;
+        const auto upperBypassed = upper.isBypass.get();
+        const auto lowerBypassed = lower.isBypass.get();
+        const auto gainApplies = master.isAutogain.get() && ! upperBypassed && ! lowerBypassed;
         const auto gain = autoGain (upperMix, lowerMix);
 
         for (int c = 0; c < outputChannels; ++c)
@@ -67,6 +74,9 @@ void LineMixer::mix (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
         }
     }
 
+    upper.mixSmoothed = upperMix;
+    lower.mixSmoothed = lowerMix;
+    master.mainMixSmoothed = mainMix;
 }
 
 void LineMixer::limit (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
@@ -79,5 +89,5 @@ void LineMixer::limit (juce::AudioBuffer<float>& buffer, int numSamples) noexcep
     // The limiter keeps per-channel state for the two channels it was prepared for.
     juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), (size_t) outputChannels, (size_t) numSamples);
     juce::dsp::ProcessContextReplacing<float> context (block);
-    processor.outputLimiter.process (context);
+    master.limiter.process (context);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "MetaParameter.h"
+
+#include <juce_dsp/juce_dsp.h>
 
 // The last stage of a block: each line blended with the dry input under its own mix, the two
 // blends summed (halved-ish by the auto gain when both lines run), blended with the input under
@@ -12,7 +14,27 @@ public:
     static constexpr float limiterReleaseMs = 0.0f;
     static constexpr float limiterThresholdDb = 0.0f;
 
-    explicit LineMixer (AmbrelAudioProcessor& processorToMix) noexcept;
+    // One line as the mix sees it: its dry copy of the input, its processed signal, its mix
+    // (followed sample by sample) and its bypass.
+    struct LineInput
+    {
+        const juce::AudioBuffer<float>& dry;
+        const juce::AudioBuffer<float>& processed;
+        const FloatParameter& mix;
+        const BoolParameter& isBypass;
+        float& mixSmoothed;
+    };
+
+    // The master section: main mix, auto gain switch and the output limiter.
+    struct Master
+    {
+        const FloatParameter& mainMix;
+        const BoolParameter& isAutogain;
+        float& mainMixSmoothed;
+        juce::dsp::Limiter<float>& limiter;
+    };
+
+    LineMixer (const LineInput& upper, const LineInput& lower, const Master& master) noexcept;
 
     // Mixes numSamples samples into the first two channels of buffer, then limits them.
     void process (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
@@ -20,6 +42,10 @@ public:
     // The two halves of process: the line and main mixes with the auto gain, and the limiter.
     void mix (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
     void limit (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
+
+    const LineInput& getUpper() const noexcept { return upper; }
+    const LineInput& getLower() const noexcept { return lower; }
+    const Master& getMaster() const noexcept { return master; }
 
     // Resets and prepares the limiter with its fixed settings.
     static void prepareLimiter (juce::dsp::Limiter<float>& limiter, const juce::dsp::ProcessSpec& spec);
@@ -31,5 +57,7 @@ public:
     }
 
 private:
-    AmbrelAudioProcessor& processor;
+    LineInput upper;
+    LineInput lower;
+    Master master;
 };

@@ -1,5 +1,6 @@
 #include "PluginProcessor.h"
 
+#include "ParameterRanges.h"
 #include "../presets/PresetParameter.h"
 
 namespace
@@ -74,19 +75,12 @@ ParameterType* AmbrelAudioProcessor::inIdOrder (size_t listPosition, ParameterTy
     return parameter;
 }
 
-FloatParameter* AmbrelAudioProcessor::makeFloatParameter (size_t listPosition, float minimum, float maximum,
-                                                          float defaultValue)
-{
-    return inIdOrder (listPosition, new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) },
-                                                        parameterNames.at (listPosition), minimum, maximum, defaultValue));
-}
-
-FloatParameter* AmbrelAudioProcessor::makeContinuousParameter (size_t listPosition)
+FloatParameter* AmbrelAudioProcessor::makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range)
 {
     return inIdOrder (listPosition, new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) },
                                                         parameterNames.at (listPosition),
-                                                        juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f, false), 0.5f,
-                                                        juce::AudioParameterFloatAttributes()));
+                                                        juce::NormalisableRange<float> (range.minimum, range.maximum, range.interval),
+                                                        range.defaultValue, juce::AudioParameterFloatAttributes()));
 }
 
 BoolParameter* AmbrelAudioProcessor::makeBoolParameter (size_t listPosition, bool defaultValue)
@@ -109,36 +103,37 @@ void AmbrelAudioProcessor::createLineParameters (Line which)
     const size_t offset = isUpper ? 0 : 1;
     auto l = line (which);
 
-    l.timeParam = addHostParameter (makeFloatParameter (timePosition + offset, 0.1f, 5000.0f, 500.0f));
-    l.tempoParam = addHostParameter (makeFloatParameter (tempoPosition + offset, 0.1f, 5000.0f, 500.0f));
+    l.timeParam = addHostParameter (makeFloatParameter (timePosition + offset, ParameterRanges::time));
+    l.tempoParam = addHostParameter (makeFloatParameter (tempoPosition + offset, ParameterRanges::tempo));
     l.isMSParam = addHostParameter (makeBoolParameter (isMSPosition + offset, true));
     l.isTripletParam = addHostParameter (makeBoolParameter (isTripletPosition + offset, false));
-    l.feedParam = addHostParameter (makeFloatParameter (feedPosition + offset, 0.01f, 0.9f, 0.5f));
-    l.delayWetParam = addHostParameter (makeFloatParameter (delayWetPosition + offset, 0.0f, 1.0f, 0.5f));
-    l.freqEQShapeParam = addHostParameter (makeFloatParameter (freqEQShapePosition + offset, 0.0f, 3.0f, 0.0f));
+    l.feedParam = addHostParameter (makeFloatParameter (feedPosition + offset, ParameterRanges::feed));
+    l.delayWetParam = addHostParameter (makeFloatParameter (delayWetPosition + offset, ParameterRanges::delayWet));
+    l.freqEQShapeParam = addHostParameter (makeFloatParameter (freqEQShapePosition + offset, ParameterRanges::freqEQShape));
 
     // The hidden frequency parameter is made between creating and adding the EQ frequency.
-    l.freqParam = makeFloatParameter (freqPosition + offset, 300.0f, 14500.0f, 300.0f);
+    l.freqParam = makeFloatParameter (freqPosition + offset, ParameterRanges::freq);
     const juce::String frequencyId { isUpper ? "FIRST_paramFrequency" : "SECOND_paramFrequency" };
+    const auto& hidden = ParameterRanges::paramFrequency;
     l.paramFrequency = std::make_unique<FloatParameter> (juce::ParameterID { frequencyId }, frequencyId,
-                                                         300.0f, 14500.0f, 300.0f);
+                                                         hidden.minimum, hidden.maximum, hidden.defaultValue);
     addHostParameter (l.freqParam);
 
-    l.freqLevelParam = addHostParameter (makeFloatParameter (freqLevelPosition + offset, 0.0f, 16.0f, 1.0f));
-    l.rateParam = addHostParameter (makeFloatParameter (ratePosition + offset, 0.1f, 12.0f, 1.0f));
-    l.mainPanParam = addHostParameter (makeContinuousParameter (mainPanPosition + offset));
+    l.freqLevelParam = addHostParameter (makeFloatParameter (freqLevelPosition + offset, ParameterRanges::freqLevel));
+    l.rateParam = addHostParameter (makeFloatParameter (ratePosition + offset, ParameterRanges::rate));
+    l.mainPanParam = addHostParameter (makeFloatParameter (mainPanPosition + offset, ParameterRanges::mainPan));
     l.panEQShapeParam = addHostParameter (makeBoolParameter (panEQShapePosition + offset, isUpper));
-    l.panShapeParam = addHostParameter (makeFloatParameter (panShapePosition + offset, 0.0f, 2.0f, 0.0f));
-    l.panLevelParam = addHostParameter (makeFloatParameter (panLevelPosition + offset, 0.0f, 16.0f, 0.5f));
-    l.shapeParam = addHostParameter (makeFloatParameter (shapePosition + offset, 0.0f, 1.0f, 0.5f));
+    l.panShapeParam = addHostParameter (makeFloatParameter (panShapePosition + offset, ParameterRanges::panShape));
+    l.panLevelParam = addHostParameter (makeFloatParameter (panLevelPosition + offset, ParameterRanges::panLevel));
+    l.shapeParam = addHostParameter (makeFloatParameter (shapePosition + offset, ParameterRanges::shape));
     std::fill (std::begin (l.panGains), std::end (l.panGains), 0.0f);
 
-    l.ambientParam = addHostParameter (makeFloatParameter (ambientPosition + offset, 0.0f, 1.0f, 0.4f));
+    l.ambientParam = addHostParameter (makeFloatParameter (ambientPosition + offset, ParameterRanges::ambient));
     l.ambientSmoothed = l.ambientParam->get();
 
-    l.typeParam = addHostParameter (makeFloatParameter (typePosition + offset, 1.0f, 8.0f, 1.0f));
+    l.typeParam = addHostParameter (makeFloatParameter (typePosition + offset, ParameterRanges::type));
 
-    l.mixParam = addHostParameter (makeFloatParameter (mixPosition + offset, 0.0f, 1.0f, 1.0f));
+    l.mixParam = addHostParameter (makeFloatParameter (mixPosition + offset, ParameterRanges::mix));
     l.mixSmoothed = l.mixParam->get();
 
     l.isBypassParam = addHostParameter (makeBoolParameter (isBypassPosition + offset, false));
@@ -152,7 +147,7 @@ void AmbrelAudioProcessor::createLineParameters (Line which)
 void AmbrelAudioProcessor::createMasterParameters()
 {
     mainIsBypassParam = addHostParameter (makeBoolParameter (mainIsBypassPosition, false));
-    mainMixParam = addHostParameter (makeFloatParameter (mainMixPosition, 0.0f, 1.0f, 1.0f));
+    mainMixParam = addHostParameter (makeFloatParameter (mainMixPosition, ParameterRanges::mainMix));
     mainMixSmoothed = mainMixParam->get();
     isAutogainParam = addHostParameter (makeBoolParameter (isAutogainPosition, true));
 }

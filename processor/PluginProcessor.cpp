@@ -12,8 +12,8 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), false))
 {
-    upperBiquad = std::make_unique<BiquadLimiter> (initialCoefficients);
-    lowerBiquad = std::make_unique<BiquadLimiter> (initialCoefficients);
+    for (auto which : bothLines)
+        line (which).biquad = std::make_unique<BiquadLimiter> (initialCoefficients);
 
     delayBarTable = NoteTables::makeDelayBarTable();
     lfoBarTable = NoteTables::makeLfoBarTable();
@@ -30,16 +30,20 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
 
     playHead = getPlayHead();
     positionSamples = -1.0f;
-    upperFilterType = 0;
-    lowerFilterType = 0;
 
-    createLineParameters (Line::upper);
-    createLineParameters (Line::lower);
+    for (auto which : bothLines)
+        line (which).filterType = 0;
 
-    upperSweepBand = SweepBand { 300.0f, 4833.0f };
-    upperSweepFreq = 300.0f;
-    lowerSweepBand = SweepBand { 300.0f, 4833.0f };
-    lowerSweepFreq = 300.0f;
+    for (auto which : bothLines)
+        createLineParameters (which);
+
+    for (auto which : bothLines)
+    {
+        auto l = line (which);
+        l.sweepBand = SweepBand { 300.0f, 4833.0f };
+        l.sweepFreq = 300.0f;
+    }
+
     stoppedSampleCounter = 0;
 
     upperFreqParam->addListener (this);
@@ -69,8 +73,8 @@ AmbrelAudioProcessor::~AmbrelAudioProcessor()
     delete presetSwitches;
     presetSwitches = nullptr;
 
-    upperFreqParam->removeListener (this);
-    lowerFreqParam->removeListener (this);
+    for (auto which : bothLines)
+        line (which).freqParam->removeListener (this);
 
     for (auto* preset : *loadedPresets)
         delete preset;
@@ -85,24 +89,58 @@ AmbrelAudioProcessor::~AmbrelAudioProcessor()
     factoryPresets = nullptr;
 }
 
+namespace
+{
+    // Line 1's member or line 2's. Each field below names both, so a pair that does not match shows.
+    template <typename Member>
+    Member& ofLine (AmbrelAudioProcessor::Line which, Member& upper, Member& lower) noexcept
+    {
+        return which == AmbrelAudioProcessor::Line::upper ? upper : lower;
+    }
+}
+
+AmbrelAudioProcessor::LineMembers::LineMembers (AmbrelAudioProcessor& p, Line which) noexcept
+    : isMSParam (ofLine (which, p.upperIsMSParam, p.lowerIsMSParam)),
+      isTripletParam (ofLine (which, p.upperIsTripleParam, p.lowerIsTripletParam)),
+      timeParam (ofLine (which, p.upperTimeParam, p.lowerTimeParam)),
+      tempoParam (ofLine (which, p.upperTempoParam, p.lowerTempoParam)),
+      feedParam (ofLine (which, p.upperFeedParam, p.lowerFeedParam)),
+      delayWetParam (ofLine (which, p.upperDelayWetParam, p.lowerDelayWetParam)),
+      freqEQShapeParam (ofLine (which, p.upperFreqEQShapeParam, p.lowerFreqEQShapeParam)),
+      freqParam (ofLine (which, p.upperFreqParam, p.lowerFreqParam)),
+      freqLevelParam (ofLine (which, p.upperFreqLevelParam, p.lowerFreqLevelParam)),
+      rateParam (ofLine (which, p.upperRateParam, p.lowerRateParam)),
+      mainPanParam (ofLine (which, p.upperMainPanParam, p.lowerMainPanParam)),
+      panEQShapeParam (ofLine (which, p.upperPanEQShapeParam, p.lowerPanEQShapeParam)),
+      panShapeParam (ofLine (which, p.upperPanShapeParam, p.lowerPanShapeParam)),
+      panLevelParam (ofLine (which, p.upperPanLevelParam, p.lowerPanLevelParam)),
+      shapeParam (ofLine (which, p.upperShapeParam, p.lowerShapeParam)),
+      ambientParam (ofLine (which, p.upperAmbientParam, p.lowerAmbientParam)),
+      typeParam (ofLine (which, p.upperTypeParam, p.lowerTypeParam)),
+      mixParam (ofLine (which, p.upperMixParam, p.lowerMixParam)),
+      isBypassParam (ofLine (which, p.upperIsBypassParam, p.lowerIsBypassParam)),
+      paramFrequency (ofLine (which, p.firstParamFrequency, p.secondParamFrequency)),
+      delay (ofLine (which, p.upperDelay, p.lowerDelay)),
+      delayBuffer (ofLine (which, p.upperDelayBuffer, p.lowerDelayBuffer)),
+      dryBuffer (ofLine (which, p.upperDryBuffer, p.lowerDryBuffer)),
+      lineBuffer (ofLine (which, p.upperLineBuffer, p.lowerLineBuffer)),
+      reverbBuffer (ofLine (which, p.upperReverbBuffer, p.lowerReverbBuffer)),
+      reverb (ofLine (which, p.upperReverb, p.lowerReverb)),
+      biquad (ofLine (which, p.upperBiquad, p.lowerBiquad)),
+      filterType (ofLine (which, p.upperFilterType, p.lowerFilterType)),
+      sweepBand (ofLine (which, p.upperSweepBand, p.lowerSweepBand)),
+      sweepFreq (ofLine (which, p.upperSweepFreq, p.lowerSweepFreq)),
+      filterCoefficients (ofLine (which, p.upperFilterCoefficients, p.lowerFilterCoefficients)),
+      panGains (ofLine (which, p.upperPanGains, p.lowerPanGains)),
+      irType (ofLine (which, p.upperIrType, p.lowerIrType)),
+      ambientSmoothed (ofLine (which, p.upperAmbientSmoothed, p.lowerAmbientSmoothed)),
+      mixSmoothed (ofLine (which, p.upperMixSmoothed, p.lowerMixSmoothed))
+{
+}
+
 AmbrelAudioProcessor::LineMembers AmbrelAudioProcessor::line (Line which) noexcept
 {
-    if (which == Line::upper)
-        return { upperIsMSParam, upperIsTripleParam, upperTimeParam, upperTempoParam, upperFeedParam,
-                 upperDelayWetParam, upperFreqEQShapeParam, upperFreqParam, upperFreqLevelParam, upperRateParam,
-                 upperMainPanParam, upperPanEQShapeParam, upperPanShapeParam, upperPanLevelParam, upperShapeParam,
-                 upperAmbientParam, upperTypeParam, upperMixParam, upperIsBypassParam, firstParamFrequency,
-                 upperDelay, upperDelayBuffer, upperDryBuffer, upperLineBuffer, upperReverbBuffer, upperReverb,
-                 upperBiquad, upperFilterType, upperSweepBand, upperSweepFreq, upperFilterCoefficients, upperPanGains,
-                 upperIrType, upperAmbientSmoothed, upperMixSmoothed };
-
-    return { lowerIsMSParam, lowerIsTripletParam, lowerTimeParam, lowerTempoParam, lowerFeedParam,
-             lowerDelayWetParam, lowerFreqEQShapeParam, lowerFreqParam, lowerFreqLevelParam, lowerRateParam,
-             lowerMainPanParam, lowerPanEQShapeParam, lowerPanShapeParam, lowerPanLevelParam, lowerShapeParam,
-             lowerAmbientParam, lowerTypeParam, lowerMixParam, lowerIsBypassParam, secondParamFrequency,
-             lowerDelay, lowerDelayBuffer, lowerDryBuffer, lowerLineBuffer, lowerReverbBuffer, lowerReverb,
-             lowerBiquad, lowerFilterType, lowerSweepBand, lowerSweepFreq, lowerFilterCoefficients, lowerPanGains,
-             lowerIrType, lowerAmbientSmoothed, lowerMixSmoothed };
+    return { *this, which };
 }
 
 const juce::String AmbrelAudioProcessor::getName() const

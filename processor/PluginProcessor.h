@@ -9,12 +9,18 @@
 #include <memory>
 #include <vector>
 
+#include "AmbientReverb.h"
+#include "AutoPan.h"
+#include "DelayLine.h"
 #include "DelayLineState.h"
+#include "LineMixer.h"
 #include "MetaParameter.h"
 #include "SweepBand.h"
+#include "SweptEq.h"
 
 class BiquadLimiter;
 class CustomConvReverb;
+namespace ParameterRanges { struct Range; }
 class PresetParameter;
 struct FactoryPreset;
 
@@ -58,9 +64,25 @@ public:
 
     // Everything that exists once per delay line, so both lines run through one code path.
     enum class Line { upper, lower };
+    static constexpr Line bothLines[] { Line::upper, Line::lower };
 
+    // One value for each line, e.g. the LFO values of a block.
+    struct LineValues
+    {
+        float upper = 0.0f;
+        float lower = 0.0f;
+
+        float& operator[] (Line which) noexcept              { return which == Line::upper ? upper : lower; }
+        const float& operator[] (Line which) const noexcept  { return which == Line::upper ? upper : lower; }
+    };
+
+    // The members of one line, each reached by its own name. Every field is set by name from
+    // line 1's or line 2's member of the same name (see PluginProcessor.cpp), so a new field
+    // cannot be left out, and a test checks every one of them against its line.
     struct LineMembers
     {
+        LineMembers (AmbrelAudioProcessor& processor, Line which) noexcept;
+
         BoolParameter*& isMSParam;
         BoolParameter*& isTripletParam;
         FloatParameter*& timeParam;
@@ -101,14 +123,18 @@ public:
 
     LineMembers line (Line which) noexcept;
 
-    // Stages of the block callback after the delay lines; each runs line 1, then line 2.
-    void stepEqLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
-                     float& upperEqLfo, float& lowerEqLfo) noexcept;
-    void processSweptEq (Line which, int numSamples, float eqLfoValue) noexcept;
-    void stepPanLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
-                      float& upperPanPhase, float& lowerPanPhase) noexcept;
-    void processAutoPan (Line which, int numSamples, float panPhase) noexcept;
-    void processAmbientReverb (Line which, int numSamples) noexcept;
+    // The stages of the chain, each wired to one line's members (or, for the mix, to both
+    // lines and the master section). They hold references, so they are made where they run.
+    DelayLine delayLine (Line which) noexcept;
+    SweptEq sweptEq (Line which) noexcept;
+    AutoPan autoPan (Line which) noexcept;
+    AmbientReverb ambientReverb (Line which) noexcept;
+    LineMixer lineMixer() noexcept;
+
+    // The two LFO steps of a block; each yields both lines' values. While the host is stopped,
+    // each advances the stopped-transport counter by the block.
+    LineValues stepEqLfos (int numSamples, float samplesPerBeat, bool hostPlaying) noexcept;
+    LineValues stepPanLfos (int numSamples, float samplesPerBeat, bool hostPlaying) noexcept;
 
     // Radio group of the nine slot switches: parameter indices 41-49, called for a notified value above 0.5.
     void selectPresetSlot (int parameterIndex);
@@ -243,8 +269,7 @@ public:
     std::atomic<bool> presetRecallPending { false };
 
 private:
-    FloatParameter* makeFloatParameter (size_t listPosition, float minimum, float maximum, float defaultValue);
-    FloatParameter* makeContinuousParameter (size_t listPosition);
+    FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);
     BoolParameter* makeBoolParameter (size_t listPosition, bool defaultValue);
     template <typename ParameterType>
     ParameterType* addHostParameter (ParameterType* parameter);
@@ -259,11 +284,18 @@ private:
     void buildFactoryPresets();
     void startPresetFolder();
 
-    // Parts of the block callback (AudioChain.cpp).
+    // Parts of the block callback, in the order of the chain (AudioChain.cpp).
+    void notifyRecalledPreset();
+    bool enterMainBypass() noexcept;
     void processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset);
     void processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength);
+    float readPlayHead (int hostSampleOffset) noexcept;
+    void fanOutInput (const juce::AudioBuffer<float>& buffer) noexcept;
+    void writeOutput (juce::AudioBuffer<float>& buffer) noexcept;
     void sizeWorkBuffers (int numSamples, int capacity);
     void growBlockCapacity (int capacity);
+    void rebuildChain (double sampleRate, int capacity);
+    void measureLatency (double sampleRate, int blockSize);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)
 };

@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "SweptEq.h"
 
 #include "BiquadLimiterDsp.h"
 #include "EqCoefficients.h"
@@ -17,36 +17,45 @@ namespace
     }
 }
 
-void AmbrelAudioProcessor::processSweptEq (Line which, int numSamples, float eqLfoValue) noexcept
+SweptEq::SweptEq (const Parameters& parametersToRead, const Selection& selectionToFollow, const Filter& filterToRun,
+                  FloatParameter* frequencyToPublish, juce::AudioBuffer<float>& lineBufferToFilter, Design designToUse) noexcept
+    : parameters (parametersToRead),
+      selection (selectionToFollow),
+      filter (filterToRun),
+      publishedFrequency (frequencyToPublish),
+      lineBuffer (lineBufferToFilter),
+      design (designToUse)
 {
-    auto l = line (which);
+}
 
-    if (l.isBypassParam->get() || ! (l.freqEQShapeParam->get() > 0.5f))
+void SweptEq::process (int numSamples, float eqLfoValue, double filterRate) noexcept
+{
+    if (parameters.isBypass.get() || ! (parameters.eqShape.get() > 0.5f))
         return;
 
-    const auto band = l.sweepBand.load();
+    const auto band = selection.sweepBand.load();
     const auto frequency = band.low + eqLfoValue * (band.high - band.low);
-    l.sweepFreq = frequency;
+    filter.sweepFreq = frequency;
 
-    if (l.paramFrequency != nullptr)
-        publishSweptFrequency (*l.paramFrequency, frequency);
+    if (publishedFrequency != nullptr)
+        publishSweptFrequency (*publishedFrequency, frequency);
 
     // Only a prepared chain has a filter rate to design for.
-    if (! (filterSpec.sampleRate > 0.0))
+    if (! (filterRate > 0.0))
         return;
 
     // Line 2 designs in single precision, as the framework's coefficient objects do, but
     // without making one on the audio thread.
-    const auto filterType = l.filterType.load (std::memory_order_relaxed);
-    const auto level = l.rateParam->get();
-    const auto target = which == Line::upper
-                          ? EqCoefficients::doublePrecisionTarget (filterType, frequency, level, filterSpec.sampleRate)
-                          : EqCoefficients::singlePrecisionTarget (filterType, frequency, level, filterSpec.sampleRate);
+    const auto filterType = selection.filterType.load (std::memory_order_relaxed);
+    const auto level = parameters.level.get();
+    const auto target = design == Design::doublePrecision
+                          ? EqCoefficients::doublePrecisionTarget (filterType, frequency, level, filterRate)
+                          : EqCoefficients::singlePrecisionTarget (filterType, frequency, level, filterRate);
 
-    std::copy (target.begin(), target.end(), std::begin (l.filterCoefficients));
+    std::copy (target.begin(), target.end(), std::begin (filter.targetCoefficients));
 
-    l.biquad->updateCoefficients (EqCoefficients::filterSet (target), filterSpec.sampleRate);
+    filter.biquad.updateCoefficients (EqCoefficients::filterSet (target), filterRate);
 
-    const auto length = (size_t) std::clamp (numSamples, 0, l.lineBuffer.getNumSamples());
-    l.biquad->process (juce::dsp::AudioBlock<float> (l.lineBuffer).getSubBlock (0, length));
+    const auto length = (size_t) std::clamp (numSamples, 0, lineBuffer.getNumSamples());
+    filter.biquad.process (juce::dsp::AudioBlock<float> (lineBuffer).getSubBlock (0, length));
 }

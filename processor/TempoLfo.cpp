@@ -1,7 +1,5 @@
 #include "TempoLfo.h"
 
-#include "PluginProcessor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -77,35 +75,4 @@ namespace TempoLfo
 
         return (std::int32_t) advanced;
     }
-}
-
-void AmbrelAudioProcessor::stepEqLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
-                                       float& upperEqLfo, float& lowerEqLfo) noexcept
-{
-    stoppedSampleCounter = hostPlaying ? 0 : TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
-
-    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
-                                                  beatsPerBar * samplesPerBeat);
-
-    const auto valueFor = [&] (Line which)
-    {
-        auto* rate = line (which).freqLevelParam;
-        return TempoLfo::eqLfoValue (rate->get(), rate->range.start, lfoBarTable, timeBase);
-    };
-
-    upperEqLfo = valueFor (Line::upper);
-    lowerEqLfo = valueFor (Line::lower);
-}
-
-void AmbrelAudioProcessor::stepPanLfos (int numSamples, float samplesPerBeat, bool hostPlaying,
-                                        float& upperPanPhase, float& lowerPanPhase) noexcept
-{
-    if (! hostPlaying)
-        stoppedSampleCounter = TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
-
-    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
-                                                  beatsPerBar * samplesPerBeat);
-
-    upperPanPhase = TempoLfo::phaseForRate (line (Line::upper).panLevelParam->get(), lfoBarTable, timeBase);
-    lowerPanPhase = TempoLfo::phaseForRate (line (Line::lower).panLevelParam->get(), lfoBarTable, timeBase);
 }

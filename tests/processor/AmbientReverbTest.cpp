@@ -2,8 +2,8 @@
 
 #include "processor/AmbientReverb.h"
 #include "processor/CustomConvReverb.h"
-#include "processor/PluginProcessor.h"
 #include "support/ProcessorTestSupport.h"
+#include "support/StageParameters.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +13,7 @@
 
 namespace
 {
-    using Line = AmbrelAudioProcessor::Line;
+    using namespace StageParameters;
     using ProcessorTestSupport::setPlain;
     using ProcessorTestSupport::setSwitch;
 
@@ -120,49 +120,43 @@ namespace
     }
 
     //==============================================================================
-    class AmbientReverbStage : public testing::Test
+    // One line's ambient send on its own: the parameters it reads, its reverb with its type
+    // cache and smoothed amount, its line and reverb buffers.
+    struct ReverbRig
     {
-    protected:
-        void SetUp() override
+        ReverbRig()
         {
-            for (auto which : { Line::upper, Line::lower })
-            {
-                auto l = processor.line (which);
-                l.reverb = std::make_unique<CustomConvReverb>();
-                l.reverb->convolution->prepare (spec);
-                l.irType = -1;
-                l.lineBuffer.setSize (2, blockSize);
-                l.reverbBuffer.setSize (2, blockSize);
-                l.lineBuffer.clear();
-                l.reverbBuffer.clear();
-                setSwitch (l.isBypassParam, false);
-                setPlain (l.ambientParam, 0.4f);
-                l.ambientSmoothed = ambient();
-            }
+            reverb->convolution->prepare (spec);
+            lineBuffer.clear();
+            reverbBuffer.clear();
+            ambientSmoothed = ambientParam.get();
         }
 
-        float ambient() const { return processor.upperAmbientParam->get(); }
+        AmbientReverb stage()
+        {
+            return { { isBypassParam, ambientParam, typeParam }, { reverb.get(), irType, ambientSmoothed },
+                     lineBuffer, reverbBuffer };
+        }
 
         // Runs the stage on one block holding `input` at sample `at` of channel 0; returns channel 0.
-        std::vector<float> runBlock (Line which, float input = 0.0f, int at = 0)
+        std::vector<float> runBlock (float input = 0.0f, int at = 0)
         {
-            auto& buffer = processor.line (which).lineBuffer;
-            buffer.clear();
-            buffer.setSample (0, at, input);
-            processor.processAmbientReverb (which, blockSize);
-            return { buffer.getReadPointer (0), buffer.getReadPointer (0) + blockSize };
+            lineBuffer.clear();
+            lineBuffer.setSample (0, at, input);
+            stage().process (blockSize);
+            return { lineBuffer.getReadPointer (0), lineBuffer.getReadPointer (0) + blockSize };
         }
 
         // Keeps processing silent blocks until the convolution holds a real response.
-        bool waitForInstalledResponse (Line which)
+        bool waitForInstalledResponse()
         {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (30);
 
             while (std::chrono::steady_clock::now() < deadline)
             {
-                runBlock (which);
+                runBlock();
 
-                if (processor.line (which).reverb->convolution->getCurrentIRSize() > 1)
+                if (reverb->convolution->getCurrentIRSize() > 1)
                     return true;
 
                 std::this_thread::sleep_for (std::chrono::milliseconds (2));
@@ -171,24 +165,39 @@ namespace
             return false;
         }
 
-        AmbrelAudioProcessor processor;
+        BoolParameter isBypassParam = makeSwitch ("is_Bypass");
+        FloatParameter ambientParam = makeFloat ("Ambient", ParameterRanges::ambient);
+        FloatParameter typeParam = makeFloat ("Type", ParameterRanges::type);
+        std::unique_ptr<CustomConvReverb> reverb = std::make_unique<CustomConvReverb>();
+        std::int32_t irType = -1;
+        float ambientSmoothed = 0.0f;
+        juce::AudioBuffer<float> lineBuffer { 2, blockSize };
+        juce::AudioBuffer<float> reverbBuffer { 2, blockSize };
+    };
+
+    class AmbientReverbStage : public testing::Test
+    {
+    protected:
+        float ambient() const { return upper.ambientParam.get(); }
+
+        ReverbRig upper, lower;
     };
 
     TEST_F (AmbientReverbStage, UntilAResponseIsInstalledTheReturnIsTheSendDelayed)
     {
         // The type is already cached, so nothing is loaded and the convolution keeps its unit impulse.
-        setPlain (processor.upperTypeParam, 3.0f);
-        processor.upperIrType = 3;
+        setPlain (&upper.typeParam, 3.0f);
+        upper.irType = 3;
 
         std::vector<float> output;
 
         for (int block = 0; block < 20; ++block)
         {
-            const auto out = runBlock (Line::upper, block == 0 ? 1.0f : 0.0f, 0);
+            const auto out = upper.runBlock (block == 0 ? 1.0f : 0.0f, 0);
             output.insert (output.end(), out.begin(), out.end());
         }
 
-        const auto a = processor.upperAmbientSmoothed;
+        const auto a = upper.ambientSmoothed;
         EXPECT_FLOAT_EQ (a, ambient());
         EXPECT_EQ (output[0], 1.0f);
         EXPECT_NEAR (output[reverbLatency], 2.0f * a, 1.0e-5f);
@@ -201,33 +210,33 @@ namespace
             }
         }
 
-        EXPECT_EQ (processor.upperReverb->requestedLoads, 0);
+        EXPECT_EQ (upper.reverb->requestedLoads, 0);
     }
 
     TEST_F (AmbientReverbStage, AmountFollowsOnePercentPerBlockAndZeroBypassesTheConvolution)
     {
-        setPlain (processor.lowerAmbientParam, 0.0f);
-        processor.lowerIrType = AmbientReverb::typeFromValue (processor.lowerTypeParam->get());
+        setPlain (&lower.ambientParam, 0.0f);
+        lower.irType = AmbientReverb::typeFromValue (lower.typeParam.get());
 
         // After the 50 ms crossfade the bypassed convolution passes the send straight back.
         auto expectedAmount = 0.4f;
 
         for (int block = 0; block < 12; ++block)
         {
-            runBlock (Line::lower);
+            lower.runBlock();
             expectedAmount = expectedAmount + (expectedAmount - 0.0f) * -0.01f;
         }
 
-        auto& buffer = processor.lowerLineBuffer;
+        auto& buffer = lower.lineBuffer;
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < blockSize; ++i)
                 buffer.setSample (channel, i, 1.0f);
 
-        processor.processAmbientReverb (Line::lower, blockSize);
+        lower.stage().process (blockSize);
         expectedAmount = expectedAmount + expectedAmount * -0.01f;
 
-        EXPECT_FLOAT_EQ (processor.lowerAmbientSmoothed, expectedAmount);
+        EXPECT_FLOAT_EQ (lower.ambientSmoothed, expectedAmount);
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < blockSize; ++i)
@@ -236,18 +245,18 @@ namespace
 
     TEST_F (AmbientReverbStage, ABypassedLineIsLeftAloneAndLoadsOnlyWhenItComesBack)
     {
-        setSwitch (processor.upperIsBypassParam, true);
-        setPlain (processor.upperTypeParam, 4.0f);
+        setSwitch (&upper.isBypassParam, true);
+        setPlain (&upper.typeParam, 4.0f);
 
-        const auto out = runBlock (Line::upper, 0.5f, 10);
+        const auto out = upper.runBlock (0.5f, 10);
         EXPECT_EQ (out[10], 0.5f);
-        EXPECT_EQ (processor.upperIrType, -1);
-        EXPECT_FLOAT_EQ (processor.upperAmbientSmoothed, ambient());
+        EXPECT_EQ (upper.irType, -1);
+        EXPECT_FLOAT_EQ (upper.ambientSmoothed, ambient());
 
-        setSwitch (processor.upperIsBypassParam, false);
-        runBlock (Line::upper);
-        EXPECT_EQ (processor.upperIrType, 4);
-        EXPECT_EQ (processor.upperReverb->requestedLoads, isEmbedded (4) ? 1 : 0);
+        setSwitch (&upper.isBypassParam, false);
+        upper.runBlock();
+        EXPECT_EQ (upper.irType, 4);
+        EXPECT_EQ (upper.reverb->requestedLoads, isEmbedded (4) ? 1 : 0);
     }
 
     TEST_F (AmbientReverbStage, ATypeChangeLoadsOnce)
@@ -255,29 +264,29 @@ namespace
         if (! isEmbedded (3) || ! isEmbedded (6))
             GTEST_SKIP() << "impulse responses not embedded in this build";
 
-        setPlain (processor.upperTypeParam, 3.7f);
+        setPlain (&upper.typeParam, 3.7f);
 
         for (int block = 0; block < 5; ++block)
-            runBlock (Line::upper);
+            upper.runBlock();
 
-        EXPECT_EQ (processor.upperIrType, 3);
-        EXPECT_EQ (processor.upperReverb->requestedLoads, 1);
+        EXPECT_EQ (upper.irType, 3);
+        EXPECT_EQ (upper.reverb->requestedLoads, 1);
 
-        setPlain (processor.upperTypeParam, 3.2f);
-
-        for (int block = 0; block < 5; ++block)
-            runBlock (Line::upper);
-
-        EXPECT_EQ (processor.upperReverb->requestedLoads, 1);
-
-        setPlain (processor.upperTypeParam, 6.0f);
+        setPlain (&upper.typeParam, 3.2f);
 
         for (int block = 0; block < 5; ++block)
-            runBlock (Line::upper);
+            upper.runBlock();
 
-        EXPECT_EQ (processor.upperIrType, 6);
-        EXPECT_EQ (processor.upperReverb->requestedLoads, 2);
-        EXPECT_EQ (processor.lowerReverb->requestedLoads, 0);
+        EXPECT_EQ (upper.reverb->requestedLoads, 1);
+
+        setPlain (&upper.typeParam, 6.0f);
+
+        for (int block = 0; block < 5; ++block)
+            upper.runBlock();
+
+        EXPECT_EQ (upper.irType, 6);
+        EXPECT_EQ (upper.reverb->requestedLoads, 2);
+        EXPECT_EQ (lower.reverb->requestedLoads, 0);
     }
 
     TEST_F (AmbientReverbStage, TheInstalledResponseProducesATailWithoutTheAudioThreadWaiting)
@@ -285,25 +294,25 @@ namespace
         if (! isEmbedded (3))
             GTEST_SKIP() << "impulse responses not embedded in this build";
 
-        setPlain (processor.upperTypeParam, 3.0f);
+        setPlain (&upper.typeParam, 3.0f);
 
         // The block that asks for the response returns with the old one still in place:
         // decoding happens on the loader thread, never in the audio callback.
-        runBlock (Line::upper);
-        EXPECT_EQ (processor.upperReverb->requestedLoads, 1);
-        EXPECT_EQ (processor.upperReverb->convolution->getCurrentIRSize(), 1);
+        upper.runBlock();
+        EXPECT_EQ (upper.reverb->requestedLoads, 1);
+        EXPECT_EQ (upper.reverb->convolution->getCurrentIRSize(), 1);
 
-        ASSERT_TRUE (waitForInstalledResponse (Line::upper));
+        ASSERT_TRUE (upper.waitForInstalledResponse());
 
         // Let the 50 ms crossfade from the old response finish.
         for (int block = 0; block < 10; ++block)
-            runBlock (Line::upper);
+            upper.runBlock();
 
         std::vector<float> output;
 
         for (int block = 0; block < 120; ++block)
         {
-            const auto out = runBlock (Line::upper, block == 0 ? 1.0f : 0.0f, 0);
+            const auto out = upper.runBlock (block == 0 ? 1.0f : 0.0f, 0);
             output.insert (output.end(), out.begin(), out.end());
         }
 
@@ -324,6 +333,6 @@ namespace
         for (auto sample : output)
             ASSERT_TRUE (std::isfinite (sample));
 
-        EXPECT_EQ (processor.upperReverb->requestedLoads, 1);
+        EXPECT_EQ (upper.reverb->requestedLoads, 1);
     }
 }

@@ -433,8 +433,8 @@ TEST_F (AudioChainTest, ImpulseComesBackAtTheExactSampleThroughTheWholeChain)
     settleMixes (processor);
 
     // Start from a silent memory at write position 0.
-    DelayLine (processor.line (Line::upper)).clear();
-    DelayLine (processor.line (Line::lower)).clear();
+    for (auto which : AmbrelAudioProcessor::bothLines)
+        processor.delayLine (which).clear();
 
     std::vector<float> output;
 
@@ -527,7 +527,7 @@ TEST_F (AudioChainTest, ABypassedLineFreezesWhileTheOtherKeepsDelaying)
     // The bypassed line's buffer leaves the delay stage as the input came.
     auto line = processor.line (Line::upper);
     const juce::AudioBuffer<float> input (line.lineBuffer);
-    DelayLine (line).process (256, processor.hostBpm, processor.delayBarTable);
+    processor.delayLine (Line::upper).process (256, processor.hostBpm, processor.delayBarTable);
     EXPECT_TRUE (buffersEqual (line.lineBuffer, input));
 }
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "processor/AutoPan.h"
-#include "processor/PluginProcessor.h"
 #include "support/ProcessorTestSupport.h"
+#include "support/StageParameters.h"
 
 #include <vector>
 
 namespace
 {
-    using Line = AmbrelAudioProcessor::Line;
+    using namespace StageParameters;
     using ProcessorTestSupport::setPlain;
     using ProcessorTestSupport::setSwitch;
 
@@ -86,102 +86,114 @@ namespace
     }
 
     //==============================================================================
+    // One line's panner on its own: the parameters it reads, its gains and its line buffer.
+    struct PanRig
+    {
+        AutoPan stage()
+        {
+            return { { isBypassParam, panEQShapeParam, mainPanParam, panShapeParam, shapeParam }, panGains, lineBuffer };
+        }
+
+        void fillOnes (int numSamples = 4)
+        {
+            lineBuffer.setSize (2, numSamples);
+
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < numSamples; ++i)
+                    lineBuffer.setSample (channel, i, 1.0f);
+        }
+
+        float sample (int channel, int i) const { return lineBuffer.getSample (channel, i); }
+
+        BoolParameter isBypassParam = makeSwitch ("is_Bypass");
+        BoolParameter panEQShapeParam = makeSwitch ("Pan_EQShape");
+        FloatParameter mainPanParam = makeFloat ("Main_Pan", ParameterRanges::mainPan);
+        FloatParameter panShapeParam = makeFloat ("Pan_Shape", ParameterRanges::panShape);
+        FloatParameter shapeParam = makeFloat ("Shape", ParameterRanges::shape);
+        float panGains[4] = {};
+        juce::AudioBuffer<float> lineBuffer;
+    };
+
     class AutoPanStage : public testing::Test
     {
     protected:
         void SetUp() override
         {
-            for (auto which : { Line::upper, Line::lower })
+            for (auto* line : { &upper, &lower })
             {
-                auto l = processor.line (which);
-                setSwitch (l.isBypassParam, false);
-                setSwitch (l.panEQShapeParam, false);
-                setPlain (l.mainPanParam, 0.5f);
-                fillOnes (which);
+                setSwitch (&line->isBypassParam, false);
+                setSwitch (&line->panEQShapeParam, false);
+                setPlain (&line->mainPanParam, 0.5f);
+                line->fillOnes();
             }
         }
 
-        void fillOnes (Line which, int numSamples = 4)
-        {
-            auto& buffer = processor.line (which).lineBuffer;
-            buffer.setSize (2, numSamples);
-
-            for (int channel = 0; channel < 2; ++channel)
-                for (int i = 0; i < numSamples; ++i)
-                    buffer.setSample (channel, i, 1.0f);
-        }
-
-        float sample (Line which, int channel, int i)
-        {
-            return processor.line (which).lineBuffer.getSample (channel, i);
-        }
-
-        AmbrelAudioProcessor processor;
+        PanRig upper, lower;
     };
 
     TEST_F (AutoPanStage, FirstBlockFadesInFromSilenceThenTheLinePassesUntouched)
     {
-        processor.processAutoPan (Line::upper, 4, 0.0f);
+        upper.stage().process (4, 0.0f);
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < 4; ++i)
-                EXPECT_FLOAT_EQ (sample (Line::upper, channel, i), 0.25f * (float) i);
+                EXPECT_FLOAT_EQ (upper.sample (channel, i), 0.25f * (float) i);
 
-        EXPECT_EQ (processor.upperPanGains[0], 1.0f);
-        EXPECT_EQ (processor.upperPanGains[2], 1.0f);
+        EXPECT_EQ (upper.panGains[0], 1.0f);
+        EXPECT_EQ (upper.panGains[2], 1.0f);
 
-        fillOnes (Line::upper);
-        processor.processAutoPan (Line::upper, 4, 0.0f);
+        upper.fillOnes();
+        upper.stage().process (4, 0.0f);
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < 4; ++i)
-                EXPECT_EQ (sample (Line::upper, channel, i), 1.0f);
+                EXPECT_EQ (upper.sample (channel, i), 1.0f);
     }
 
     TEST_F (AutoPanStage, SquareSwitchesSidesSpreadOverOneBlock)
     {
-        auto l = processor.line (Line::lower);
-        setSwitch (l.panEQShapeParam, true);
-        setPlain (l.panShapeParam, 1.0f);
-        setPlain (l.shapeParam, 1.0f);
+        auto& l = lower;
+        setSwitch (&l.panEQShapeParam, true);
+        setPlain (&l.panShapeParam, 1.0f);
+        setPlain (&l.shapeParam, 1.0f);
 
         const float settled[] = { 1.0f, 1.0f, 0.5f, 0.5f };
         std::copy (std::begin (settled), std::end (settled), l.panGains);
 
-        processor.processAutoPan (Line::lower, 4, 0.75f);
+        l.stage().process (4, 0.75f);
 
         EXPECT_EQ (l.panGains[0], 0.5f);
         EXPECT_EQ (l.panGains[2], 1.0f);
 
         for (int i = 0; i < 4; ++i)
         {
-            EXPECT_FLOAT_EQ (sample (Line::lower, 0, i), 1.0f - 0.125f * (float) i);
-            EXPECT_FLOAT_EQ (sample (Line::lower, 1, i), 0.5f + 0.125f * (float) i);
+            EXPECT_FLOAT_EQ (lower.sample (0, i), 1.0f - 0.125f * (float) i);
+            EXPECT_FLOAT_EQ (lower.sample (1, i), 0.5f + 0.125f * (float) i);
         }
 
         // Line 1 was not touched.
-        EXPECT_EQ (processor.upperPanGains[0], 0.0f);
+        EXPECT_EQ (upper.panGains[0], 0.0f);
     }
 
     TEST_F (AutoPanStage, BypassFreezesTheGainsAndAnEmptyBlockStillReachesItsTargets)
     {
-        setSwitch (processor.upperIsBypassParam, true);
-        processor.processAutoPan (Line::upper, 4, 0.0f);
+        setSwitch (&upper.isBypassParam, true);
+        upper.stage().process (4, 0.0f);
 
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ (sample (Line::upper, 0, i), 1.0f);
+            EXPECT_EQ (upper.sample (0, i), 1.0f);
 
-        for (auto gain : processor.upperPanGains)
+        for (auto gain : upper.panGains)
             EXPECT_EQ (gain, 0.0f);
 
-        setSwitch (processor.upperIsBypassParam, false);
-        setPlain (processor.upperMainPanParam, 0.0f);
-        fillOnes (Line::upper, 0);
-        processor.processAutoPan (Line::upper, 0, 0.0f);
+        setSwitch (&upper.isBypassParam, false);
+        setPlain (&upper.mainPanParam, 0.0f);
+        upper.fillOnes (0);
+        upper.stage().process (0, 0.0f);
 
-        EXPECT_EQ (processor.upperPanGains[0], 1.0f);
-        EXPECT_EQ (processor.upperPanGains[1], 1.0f);
-        EXPECT_EQ (processor.upperPanGains[2], 0.0f);
-        EXPECT_EQ (processor.upperPanGains[3], 0.0f);
+        EXPECT_EQ (upper.panGains[0], 1.0f);
+        EXPECT_EQ (upper.panGains[1], 1.0f);
+        EXPECT_EQ (upper.panGains[2], 0.0f);
+        EXPECT_EQ (upper.panGains[3], 0.0f);
     }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "processor/DelayLine.h"
+#include "processor/NoteTables.h"
 #include "support/ProcessorTestSupport.h"
+#include "support/StageParameters.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,11 +11,32 @@
 #include <vector>
 
 using namespace ProcessorTestSupport;
-using Line = AmbrelAudioProcessor::Line;
+using namespace StageParameters;
 
 namespace
 {
     constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+
+    // One line on its own: the parameters it reads, its state, its memory and its line buffer.
+    struct LineRig
+    {
+        DelayLine stage()
+        {
+            return { { isBypassParam, isMSParam, isTripletParam, timeParam, tempoParam, feedParam, delayWetParam },
+                     delay, delayBuffer, lineBuffer };
+        }
+
+        BoolParameter isBypassParam = makeSwitch ("is_Bypass");
+        BoolParameter isMSParam = makeSwitch ("is_MS", true);
+        BoolParameter isTripletParam = makeSwitch ("is_Triplet");
+        FloatParameter timeParam = makeFloat ("Time", ParameterRanges::time);
+        FloatParameter tempoParam = makeFloat ("Tempo", ParameterRanges::tempo);
+        FloatParameter feedParam = makeFloat ("Feed", ParameterRanges::feed);
+        FloatParameter delayWetParam = makeFloat ("Delay_Wet", ParameterRanges::delayWet);
+        DelayLineState delay;
+        juce::AudioBuffer<float> delayBuffer;
+        juce::AudioBuffer<float> lineBuffer;
+    };
 
     // Drives one line on its own: impulse in, the line buffer out, block after block.
     class DelayLineTest : public testing::Test
@@ -21,26 +44,29 @@ namespace
     protected:
         void prepareAt (double sampleRate)
         {
-            prepare (processor, sampleRate, blockSize);
+            for (auto* line : { &upper, &lower })
+            {
+                line->stage().rebuild ((int32_t) sampleRate);
+                line->lineBuffer.setSize (2, blockSize);
+            }
         }
 
         // Milliseconds mode, fully wet, feedback settled, so the line buffer carries the delayed signal alone.
-        void setUpLine (Line which, float timeMs, float feed, float wet = 1.0f)
+        static void setUpLine (LineRig& line, float timeMs, float feed, float wet = 1.0f)
         {
-            auto line = processor.line (which);
-            setSwitch (line.isBypassParam, false);
-            setSwitch (line.isMSParam, true);
-            setSwitch (line.isTripletParam, false);
-            setPlain (line.timeParam, timeMs);
-            setPlain (line.feedParam, feed);
-            setPlain (line.delayWetParam, wet);
-            settleDelay (processor, which);
+            setSwitch (&line.isBypassParam, false);
+            setSwitch (&line.isMSParam, true);
+            setSwitch (&line.isTripletParam, false);
+            setPlain (&line.timeParam, timeMs);
+            setPlain (&line.feedParam, feed);
+            setPlain (&line.delayWetParam, wet);
+            line.delay.smoothedFeedback = line.feedParam.get();
+            line.delay.smoothedWet = line.delayWetParam.get();
         }
 
         // Runs the line over the input and returns what its line buffer held afterwards.
-        std::vector<float> run (Line which, const std::vector<float>& input, float hostBpm = 120.0f, int channel = 0)
+        std::vector<float> run (LineRig& line, const std::vector<float>& input, float hostBpm = 120.0f, int channel = 0)
         {
-            auto line = processor.line (which);
             std::vector<float> output;
             output.reserve (input.size());
 
@@ -52,7 +78,7 @@ namespace
                     for (int i = 0; i < count; ++i)
                         line.lineBuffer.setSample (c, i, input[start + (size_t) i]);
 
-                DelayLine (line).process (count, hostBpm, processor.delayBarTable);
+                line.stage().process (count, hostBpm, delayBarTable);
 
                 for (int i = 0; i < count; ++i)
                     output.push_back (line.lineBuffer.getSample (channel, i));
@@ -81,17 +107,18 @@ namespace
         }
 
         static constexpr int blockSize = 1024;
-        AmbrelAudioProcessor processor;
+        const std::vector<float> delayBarTable = NoteTables::makeDelayBarTable();
+        LineRig upper, lower;
     };
 }
 
 TEST_F (DelayLineTest, ImpulseEchoesAtTheWorkedSamples)
 {
     prepareAt (44100.0);
-    setUpLine (Line::upper, 500.0f, 0.5f);
-    const auto feedback = processor.upperFeedParam->get();
+    setUpLine (upper, 500.0f, 0.5f);
+    const auto feedback = upper.feedParam.get();
 
-    const auto output = run (Line::upper, impulse (70000));
+    const auto output = run (upper, impulse (70000));
 
     // The input enters twice (directly and through the carry), so every echo is two equal samples,
     // and each recirculation adds one sample to the delay.
@@ -103,36 +130,36 @@ TEST_F (DelayLineTest, ImpulseEchoesAtTheWorkedSamples)
 TEST_F (DelayLineTest, BothChannelsAndBothLinesUseTheSameArithmetic)
 {
     prepareAt (44100.0);
-    setUpLine (Line::lower, 500.0f, 0.5f);
-    const auto feedback = processor.lowerFeedParam->get();
+    setUpLine (lower, 500.0f, 0.5f);
+    const auto feedback = lower.feedParam.get();
 
-    const auto right = run (Line::lower, impulse (45000), 120.0f, 1);
+    const auto right = run (lower, impulse (45000), 120.0f, 1);
     expectOnlyAt (right, { { 22050, 1.0f }, { 22051, 1.0f }, { 44101, feedback }, { 44102, feedback } });
 }
 
 TEST_F (DelayLineTest, EachLineRecirculatesOnlyItsOwnSignal)
 {
     prepareAt (44100.0);
-    setUpLine (Line::upper, 250.0f, 0.5f);
-    setUpLine (Line::lower, 500.0f, 0.5f);
-    const auto upperFeedback = processor.upperFeedParam->get();
-    const auto lowerFeedback = processor.lowerFeedParam->get();
+    setUpLine (upper, 250.0f, 0.5f);
+    setUpLine (lower, 500.0f, 0.5f);
+    const auto upperFeedback = upper.feedParam.get();
+    const auto lowerFeedback = lower.feedParam.get();
 
-    const auto upper = run (Line::upper, impulse (45000));
-    const auto lower = run (Line::lower, impulse (45000));
+    const auto upperOutput = run (upper, impulse (45000));
+    const auto lowerOutput = run (lower, impulse (45000));
 
-    expectOnlyAt (upper, { { 11025, 1.0f }, { 11026, 1.0f },
+    expectOnlyAt (upperOutput, { { 11025, 1.0f }, { 11026, 1.0f },
                            { 22051, upperFeedback }, { 22052, upperFeedback },
                            { 33077, upperFeedback * upperFeedback }, { 33078, upperFeedback * upperFeedback },
                            { 44103, upperFeedback * upperFeedback * upperFeedback },
                            { 44104, upperFeedback * upperFeedback * upperFeedback } });
-    expectOnlyAt (lower, { { 22050, 1.0f }, { 22051, 1.0f }, { 44101, lowerFeedback }, { 44102, lowerFeedback } });
+    expectOnlyAt (lowerOutput, { { 22050, 1.0f }, { 22051, 1.0f }, { 44101, lowerFeedback }, { 44102, lowerFeedback } });
 }
 
 TEST_F (DelayLineTest, DryWhenWetIsZeroWhileTheMemoryKeepsRecirculating)
 {
     prepareAt (44100.0);
-    setUpLine (Line::upper, 100.0f, 0.9f, 0.0f);
+    setUpLine (upper, 100.0f, 0.9f, 0.0f);
 
     std::vector<float> input (20000);
     juce::Random random (42);
@@ -140,58 +167,58 @@ TEST_F (DelayLineTest, DryWhenWetIsZeroWhileTheMemoryKeepsRecirculating)
     for (auto& sample : input)
         sample = random.nextFloat() * 2.0f - 1.0f;
 
-    const auto output = run (Line::upper, input);
+    const auto output = run (upper, input);
 
     for (size_t i = 0; i < input.size(); ++i)
         ASSERT_EQ (output[i], input[i]) << "at sample " << i;
 
-    EXPECT_GT (processor.upperDelayBuffer.getMagnitude (0, 0, processor.upperDelay.bufferLength), 0.0f);
-    EXPECT_NE (processor.upperDelay.feedbackLeft, 0.0f);
+    EXPECT_GT (upper.delayBuffer.getMagnitude (0, 0, upper.delay.bufferLength), 0.0f);
+    EXPECT_NE (upper.delay.feedbackLeft, 0.0f);
 }
 
 TEST_F (DelayLineTest, BypassedLineIsFrozenAndResumesWithItsEchoes)
 {
     prepareAt (44100.0);
-    setUpLine (Line::upper, 500.0f, 0.5f);
+    setUpLine (upper, 500.0f, 0.5f);
 
-    run (Line::upper, impulse (1000));
-    const auto frozen = processor.upperDelay;
-    juce::AudioBuffer<float> memory (processor.upperDelayBuffer);
+    run (upper, impulse (1000));
+    const auto frozen = upper.delay;
+    juce::AudioBuffer<float> memory (upper.delayBuffer);
 
-    setSwitch (processor.upperIsBypassParam, true);
+    setSwitch (&upper.isBypassParam, true);
     std::vector<float> noise (30000);
     juce::Random random (7);
 
     for (auto& sample : noise)
         sample = random.nextFloat() - 0.5f;
 
-    EXPECT_EQ (run (Line::upper, noise), noise);
-    EXPECT_EQ (std::memcmp (&processor.upperDelay, &frozen, sizeof (DelayLineState)), 0);
+    EXPECT_EQ (run (upper, noise), noise);
+    EXPECT_EQ (std::memcmp (&upper.delay, &frozen, sizeof (DelayLineState)), 0);
 
     for (int c = 0; c < 2; ++c)
-        EXPECT_EQ (std::memcmp (memory.getReadPointer (c), processor.upperDelayBuffer.getReadPointer (c),
+        EXPECT_EQ (std::memcmp (memory.getReadPointer (c), upper.delayBuffer.getReadPointer (c),
                                 sizeof (float) * (size_t) memory.getNumSamples()), 0);
 
     // The echo comes back 22,050 processed samples after the impulse, however long the bypass lasted.
-    setSwitch (processor.upperIsBypassParam, false);
-    const auto after = run (Line::upper, std::vector<float> (22000, 0.0f));
+    setSwitch (&upper.isBypassParam, false);
+    const auto after = run (upper, std::vector<float> (22000, 0.0f));
     expectOnlyAt (after, { { 22050 - 1000, 1.0f }, { 22051 - 1000, 1.0f } });
 }
 
 TEST_F (DelayLineTest, ClearedLineIsSilentUntilTheDelayHasPassed)
 {
     prepareAt (44100.0);
-    setUpLine (Line::upper, 500.0f, 0.8f, 0.25f);
-    run (Line::upper, std::vector<float> (30000, 0.5f));
+    setUpLine (upper, 500.0f, 0.8f, 0.25f);
+    run (upper, std::vector<float> (30000, 0.5f));
 
-    DelayLine (processor.line (Line::upper)).clear();
+    upper.stage().clear();
 
-    EXPECT_EQ (processor.upperDelay.writeIndex, 0);
-    EXPECT_EQ (processor.upperDelay.bufferLength, 352800);
-    EXPECT_EQ (processor.upperDelay.feedbackLeft, 0.0f);
-    EXPECT_EQ (processor.upperDelayBuffer.getMagnitude (0, 352800), 0.0f);
+    EXPECT_EQ (upper.delay.writeIndex, 0);
+    EXPECT_EQ (upper.delay.bufferLength, 352800);
+    EXPECT_EQ (upper.delay.feedbackLeft, 0.0f);
+    EXPECT_EQ (upper.delayBuffer.getMagnitude (0, 352800), 0.0f);
 
-    const auto output = run (Line::upper, std::vector<float> (22050, 1.0f));
+    const auto output = run (upper, std::vector<float> (22050, 1.0f));
 
     for (size_t i = 0; i < output.size(); ++i)
         ASSERT_FLOAT_EQ (output[i], 0.75f) << "at sample " << i;
@@ -200,45 +227,45 @@ TEST_F (DelayLineTest, ClearedLineIsSilentUntilTheDelayHasPassed)
 TEST_F (DelayLineTest, TempoModeFollowsTheHostTempo)
 {
     prepareAt (48000.0);
-    setUpLine (Line::upper, 500.0f, 0.01f);
-    setSwitch (processor.upperIsMSParam, false);
-    setNormalised (processor.upperTempoParam, 0.0f);
+    setUpLine (upper, 500.0f, 0.01f);
+    setSwitch (&upper.isMSParam, false);
+    setNormalised (&upper.tempoParam, 0.0f);
 
     // 1/16 bar at 120 bpm: 125 ms, 6,000 samples at 48 kHz; Time is ignored.
-    auto output = run (Line::upper, impulse (7000));
+    auto output = run (upper, impulse (7000));
     EXPECT_NEAR (output[6000], 1.0f, 1.0e-6f);
-    EXPECT_FLOAT_EQ (processor.upperDelay.delayMs, 125.0f);
+    EXPECT_FLOAT_EQ (upper.delay.delayMs, 125.0f);
 
     // Triplet: two thirds of it, 4,000 samples.
-    DelayLine (processor.line (Line::upper)).clear();
-    setSwitch (processor.upperIsTripleParam, true);
-    output = run (Line::upper, impulse (5000));
+    upper.stage().clear();
+    setSwitch (&upper.isTripletParam, true);
+    output = run (upper, impulse (5000));
     EXPECT_NEAR (output[4000], 1.0f, 1.0e-3f);
-    EXPECT_NEAR (processor.upperDelay.delayMs, 250.0f / 3.0f, 1.0e-4f);
+    EXPECT_NEAR (upper.delay.delayMs, 250.0f / 3.0f, 1.0e-4f);
 }
 
 TEST_F (DelayLineTest, MillisecondsModeIgnoresTempoAndTriplet)
 {
     prepareAt (48000.0);
-    setUpLine (Line::upper, 300.0f, 0.01f);
-    setSwitch (processor.upperIsTripleParam, true);
-    setNormalised (processor.upperTempoParam, 1.0f);
+    setUpLine (upper, 300.0f, 0.01f);
+    setSwitch (&upper.isTripletParam, true);
+    setNormalised (&upper.tempoParam, 1.0f);
 
-    run (Line::upper, impulse (16));
-    EXPECT_FLOAT_EQ (processor.upperDelay.delayMs, processor.upperTimeParam->get());
-    EXPECT_NEAR (processor.upperDelay.delayMs, 300.0f, 0.01f);
+    run (upper, impulse (16));
+    EXPECT_FLOAT_EQ (upper.delay.delayMs, upper.timeParam.get());
+    EXPECT_NEAR (upper.delay.delayMs, 300.0f, 0.01f);
 }
 
 TEST_F (DelayLineTest, DelayLongerThanTheMemoryWrapsInsideIt)
 {
     // 20 bpm, a whole bar: 12 s, which an 8 s memory holds as 4 s.
     prepareAt (44100.0);
-    setUpLine (Line::upper, 500.0f, 0.01f);
-    setSwitch (processor.upperIsMSParam, false);
-    setNormalised (processor.upperTempoParam, 1.0f);
+    setUpLine (upper, 500.0f, 0.01f);
+    setSwitch (&upper.isMSParam, false);
+    setNormalised (&upper.tempoParam, 1.0f);
 
-    const auto output = run (Line::upper, impulse (180000), 20.0f);
-    EXPECT_FLOAT_EQ (processor.upperDelay.delayMs, 12000.0f);
+    const auto output = run (upper, impulse (180000), 20.0f);
+    EXPECT_FLOAT_EQ (upper.delay.delayMs, 12000.0f);
     expectOnlyAt (output, { { 176400, 1.0f }, { 176401, 1.0f } });
 }
 

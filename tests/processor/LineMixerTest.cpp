@@ -2,12 +2,53 @@
 
 #include "processor/LineMixer.h"
 #include "support/ProcessorTestSupport.h"
+#include "support/StageParameters.h"
 
 using namespace ProcessorTestSupport;
+using namespace StageParameters;
 
 namespace
 {
     constexpr int blockSize = 64;
+
+    // The mix on its own: both lines' dry and processed buffers, their mixes and bypasses, and
+    // the master section, as the processor hands them over.
+    struct MixerRig
+    {
+        explicit MixerRig (int numSamples)
+            : upperDryBuffer (2, numSamples), lowerDryBuffer (2, numSamples),
+              upperLineBuffer (2, numSamples), lowerLineBuffer (2, numSamples)
+        {
+            for (auto* buffer : { &upperDryBuffer, &lowerDryBuffer, &upperLineBuffer, &lowerLineBuffer })
+                buffer->clear();
+        }
+
+        LineMixer mixer()
+        {
+            return { { upperDryBuffer, upperLineBuffer, upperMixParam, upperIsBypassParam, upperMixSmoothed },
+                     { lowerDryBuffer, lowerLineBuffer, lowerMixParam, lowerIsBypassParam, lowerMixSmoothed },
+                     { mainMixParam, isAutogainParam, mainMixSmoothed, outputLimiter } };
+        }
+
+        void settleMixes()
+        {
+            upperMixSmoothed = upperMixParam.get();
+            lowerMixSmoothed = lowerMixParam.get();
+            mainMixSmoothed = mainMixParam.get();
+        }
+
+        FloatParameter upperMixParam = makeFloat ("Upper_Mix", ParameterRanges::mix);
+        FloatParameter lowerMixParam = makeFloat ("Lower_Mix", ParameterRanges::mix);
+        FloatParameter mainMixParam = makeFloat ("Main_Mix", ParameterRanges::mainMix);
+        BoolParameter upperIsBypassParam = makeSwitch ("Upper_is_Bypass");
+        BoolParameter lowerIsBypassParam = makeSwitch ("Lower_is_Bypass");
+        BoolParameter isAutogainParam = makeSwitch ("is_Autogain", true);
+        juce::AudioBuffer<float> upperDryBuffer, lowerDryBuffer, upperLineBuffer, lowerLineBuffer;
+        float upperMixSmoothed = 1.0f;
+        float lowerMixSmoothed = 1.0f;
+        float mainMixSmoothed = 1.0f;
+        juce::dsp::Limiter<float> outputLimiter;
+    };
 
     struct MixCase
     {
@@ -25,25 +66,20 @@ namespace
     class LineMix : public testing::TestWithParam<MixCase>
     {
     protected:
-        void SetUp() override
-        {
-            prepare (processor, 48000.0, blockSize);
-        }
-
-        AmbrelAudioProcessor processor;
+        MixerRig rig { blockSize };
     };
 }
 
 TEST_P (LineMix, FollowsTheMixFormula)
 {
     const auto& c = GetParam();
-    setPlain (processor.upperMixParam, c.upperMix);
-    setPlain (processor.lowerMixParam, c.lowerMix);
-    setPlain (processor.mainMixParam, c.mainMix);
-    setSwitch (processor.isAutogainParam, c.autoGain);
-    setSwitch (processor.upperIsBypassParam, c.upperBypassed);
-    setSwitch (processor.lowerIsBypassParam, c.lowerBypassed);
-    settleMixes (processor);
+    setPlain (&rig.upperMixParam, c.upperMix);
+    setPlain (&rig.lowerMixParam, c.lowerMix);
+    setPlain (&rig.mainMixParam, c.mainMix);
+    setSwitch (&rig.isAutogainParam, c.autoGain);
+    setSwitch (&rig.upperIsBypassParam, c.upperBypassed);
+    setSwitch (&rig.lowerIsBypassParam, c.lowerBypassed);
+    rig.settleMixes();
 
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::Random random (3);
@@ -54,23 +90,23 @@ TEST_P (LineMix, FollowsTheMixFormula)
         {
             const auto x = random.nextFloat() - 0.5f;
             buffer.setSample (ch, i, x);
-            processor.upperDryBuffer.setSample (ch, i, x);
-            processor.lowerDryBuffer.setSample (ch, i, x);
-            processor.upperLineBuffer.setSample (ch, i, random.nextFloat() - 0.5f);
-            processor.lowerLineBuffer.setSample (ch, i, random.nextFloat() - 0.5f);
+            rig.upperDryBuffer.setSample (ch, i, x);
+            rig.lowerDryBuffer.setSample (ch, i, x);
+            rig.upperLineBuffer.setSample (ch, i, random.nextFloat() - 0.5f);
+            rig.lowerLineBuffer.setSample (ch, i, random.nextFloat() - 0.5f);
         }
     }
 
     const juce::AudioBuffer<float> input (buffer);
-    LineMixer (processor).mix (buffer, blockSize);
+    rig.mixer().mix (buffer, blockSize);
 
-    const auto mainMix = processor.mainMixParam->get();
+    const auto mainMix = rig.mainMixParam.get();
 
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < blockSize; ++i)
             ASSERT_NEAR (buffer.getSample (ch, i),
-                         c.expected (mainMix, input.getSample (ch, i), processor.upperLineBuffer.getSample (ch, i),
-                                     processor.lowerLineBuffer.getSample (ch, i)),
+                         c.expected (mainMix, input.getSample (ch, i), rig.upperLineBuffer.getSample (ch, i),
+                                     rig.lowerLineBuffer.getSample (ch, i)),
                          1.0e-6f)
                 << c.name << ", channel " << ch << ", sample " << i;
 }
@@ -102,39 +138,37 @@ TEST (LineMixerAutoGain, RunsFromHalfToUnity)
 
 TEST (LineMixerSmoothing, AMixSteppedFromOneToZeroGlides)
 {
-    AmbrelAudioProcessor processor;
-    prepare (processor, 48000.0, 1);
-    setPlain (processor.upperMixParam, 0.0f);
-    processor.upperMixSmoothed = 1.0f;
+    MixerRig rig { 1 };
+    setPlain (&rig.upperMixParam, 0.0f);
+    rig.upperMixSmoothed = 1.0f;
 
     juce::AudioBuffer<float> buffer (2, 1);
     buffer.clear();
-    LineMixer mixer (processor);
+    auto mixer = rig.mixer();
 
     for (int i = 0; i < 100; ++i)
         mixer.mix (buffer, 1);
 
-    EXPECT_NEAR (processor.upperMixSmoothed, 0.366f, 0.0005f);
+    EXPECT_NEAR (rig.upperMixSmoothed, 0.366f, 0.0005f);
 
     for (int i = 100; i < 458; ++i)
         mixer.mix (buffer, 1);
 
-    EXPECT_GE (processor.upperMixSmoothed, 0.01f);
+    EXPECT_GE (rig.upperMixSmoothed, 0.01f);
     mixer.mix (buffer, 1);
-    EXPECT_LT (processor.upperMixSmoothed, 0.01f);
+    EXPECT_LT (rig.upperMixSmoothed, 0.01f);
 }
 
 TEST (LineMixerSmoothing, AnEmptyBlockChangesNothing)
 {
-    AmbrelAudioProcessor processor;
-    prepare (processor, 48000.0, 16);
-    setPlain (processor.mainMixParam, 0.0f);
-    processor.mainMixSmoothed = 0.75f;
+    MixerRig rig { 16 };
+    setPlain (&rig.mainMixParam, 0.0f);
+    rig.mainMixSmoothed = 0.75f;
 
     juce::AudioBuffer<float> buffer (2, 16);
     buffer.clear();
-    LineMixer (processor).process (buffer, 0);
+    rig.mixer().process (buffer, 0);
 
-    EXPECT_EQ (processor.mainMixSmoothed, 0.75f);
+    EXPECT_EQ (rig.mainMixSmoothed, 0.75f);
     EXPECT_EQ (buffer.getMagnitude (0, 16), 0.0f);
 }

@@ -135,10 +135,9 @@ namespace
     LfoSteps runBothSteps (AmbrelAudioProcessor& processor, int numSamples, bool playing,
                            float samplesPerBeat = 24000.0f)
     {
-        LfoSteps steps;
-        processor.stepEqLfos (numSamples, samplesPerBeat, playing, steps.upperEq, steps.lowerEq);
-        processor.stepPanLfos (numSamples, samplesPerBeat, playing, steps.upperPan, steps.lowerPan);
-        return steps;
+        const auto eq = processor.stepEqLfos (numSamples, samplesPerBeat, playing);
+        const auto pan = processor.stepPanLfos (numSamples, samplesPerBeat, playing);
+        return { eq.upper, eq.lower, pan.upper, pan.lower };
     }
 
     TEST (TempoLfoSteps, StoppedHostRunsFromTheProcessorsCounter)
@@ -149,23 +148,26 @@ namespace
         setPlain (processor.upperFreqLevelParam, 16.0f);
         setPlain (processor.upperPanLevelParam, 16.0f);
 
-        float upperEq = 0.0f, lowerEq = 0.0f, upperPan = 0.0f, lowerPan = 0.0f;
+        // Each step advances the counter by the block; the EQ LFO runs half a block behind the pan LFO.
+        struct Step
+        {
+            bool eq;
+            std::int32_t counter;
+            float expected;
+        };
 
-        processor.stepEqLfos (512, 24000.0f, false, upperEq, lowerEq);
-        EXPECT_EQ (processor.stoppedSampleCounter, 512);
-        EXPECT_NEAR (upperEq, std::sin (16.0f * 256.0f / 96000.0f * TempoLfo::twoPi) * 0.5f + 0.5f, 1.0e-5f);
+        const Step steps[] = { { true, 512, std::sin (16.0f * 256.0f / 96000.0f * TempoLfo::twoPi) * 0.5f + 0.5f },
+                               { false, 1024, 16.0f * 512.0f / 96000.0f },
+                               { true, 1536, std::sin (16.0f * 768.0f / 96000.0f * TempoLfo::twoPi) * 0.5f + 0.5f },
+                               { false, 2048, 16.0f * 1024.0f / 96000.0f } };
 
-        processor.stepPanLfos (512, 24000.0f, false, upperPan, lowerPan);
-        EXPECT_EQ (processor.stoppedSampleCounter, 1024);
-        EXPECT_NEAR (upperPan, 16.0f * 512.0f / 96000.0f, 1.0e-6f);
-
-        processor.stepEqLfos (512, 24000.0f, false, upperEq, lowerEq);
-        EXPECT_EQ (processor.stoppedSampleCounter, 1536);
-        EXPECT_NEAR (upperEq, std::sin (16.0f * 768.0f / 96000.0f * TempoLfo::twoPi) * 0.5f + 0.5f, 1.0e-5f);
-
-        processor.stepPanLfos (512, 24000.0f, false, upperPan, lowerPan);
-        EXPECT_EQ (processor.stoppedSampleCounter, 2048);
-        EXPECT_NEAR (upperPan, 16.0f * 1024.0f / 96000.0f, 1.0e-6f);
+        for (const auto& step : steps)
+        {
+            const auto values = step.eq ? processor.stepEqLfos (512, 24000.0f, false)
+                                        : processor.stepPanLfos (512, 24000.0f, false);
+            EXPECT_EQ (processor.stoppedSampleCounter, step.counter);
+            EXPECT_NEAR (values.upper, step.expected, step.eq ? 1.0e-5f : 1.0e-6f);
+        }
     }
 
     TEST (TempoLfoSteps, PlayingHostLocksToItsPositionAndHoldsTheCounterAtZero)
