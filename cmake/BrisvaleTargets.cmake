@@ -95,15 +95,45 @@ function (brisvale_link_shared_code target)
     brisvale_mark_juce_headers_as_system (${target})
 endfunction()
 
-# In a sanitizer build, the tests that the sanitizer pass runs (label "sanitize"): every report
-# stops the test, with its stack, except the one of the framework's in tests/sanitizers/ubsan.supp.
+# What the sanitizer pass asks of the sanitizers: every report stops the test, with its stack, except
+# the one of the framework's in tests/sanitizers/ubsan.supp.
+set (BRISVALE_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
+set (BRISVALE_ASAN_OPTIONS "abort_on_error=0:detect_leaks=1:strict_init_order=1")
+set (BRISVALE_TSAN_OPTIONS "halt_on_error=0:second_deadlock_stack=1")
+
+# In a sanitizer build, the tests that the sanitizer pass runs (label "sanitize"), with the options
+# above in their environment.
 function (brisvale_sanitizer_tests)
     if (NOT BRISVALE_SANITIZE)
         return()
     endif()
 
-    set (_ubsan "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
-    set (_asan "ASAN_OPTIONS=abort_on_error=0:detect_leaks=1:strict_init_order=1")
-    set (_tsan "TSAN_OPTIONS=halt_on_error=0:second_deadlock_stack=1")
-    set_tests_properties (${ARGN} PROPERTIES LABELS sanitize ENVIRONMENT "${_ubsan};${_asan};${_tsan}")
+    set_tests_properties (${ARGN} PROPERTIES LABELS sanitize
+        ENVIRONMENT "UBSAN_OPTIONS=${BRISVALE_UBSAN_OPTIONS};ASAN_OPTIONS=${BRISVALE_ASAN_OPTIONS};TSAN_OPTIONS=${BRISVALE_TSAN_OPTIONS}")
+endfunction()
+
+# A GoogleTest program whose cases become ctest tests of their own (prefix "<name>."), so that a
+# failure names its case and ctest -j runs them side by side. The cases are listed when ctest
+# starts rather than after every build, with time for a sanitized program to start on a busy
+# machine. In a sanitizer build the cases carry the label "sanitize" and the program the options
+# above as its own defaults (one property value per case cannot hold the three variables).
+function (brisvale_discover_gtest_cases target name)
+    set (_label unit)
+
+    if (BRISVALE_SANITIZE)
+        set (_label sanitize)
+        set (_options "${PROJECT_SOURCE_DIR}/tests/support/SanitizerOptions.cpp")
+        target_sources (${target} PRIVATE "${_options}")
+        brisvale_own_sources ("${_options}")
+        target_compile_definitions (${target} PRIVATE
+            BRISVALE_UBSAN_OPTIONS="${BRISVALE_UBSAN_OPTIONS}"
+            BRISVALE_ASAN_OPTIONS="${BRISVALE_ASAN_OPTIONS}"
+            BRISVALE_TSAN_OPTIONS="${BRISVALE_TSAN_OPTIONS}")
+    endif()
+
+    gtest_discover_tests (${target}
+        TEST_PREFIX "${name}."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES LABELS ${_label} TIMEOUT 600)
 endfunction()

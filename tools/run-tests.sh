@@ -10,11 +10,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRISVALE_BUILD_DIR:-$root/build}
 sanitize=${BRISVALE_SANITIZE_BUILD_DIR:-$build-sanitize}
 
+# Compiles and test cases run side by side on every core (BRISVALE_JOBS to use fewer). Each unit test
+# case is a ctest test of its own; the tests that play in real time, drive the X pointer or race
+# processes (host_editor, ardour, preset_folder_race) run alone (RUN_SERIAL).
+jobs=${BRISVALE_JOBS:-$(nproc)}
+
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISVALE_BUILD_TESTS=ON
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$jobs"
 
-(cd "$build" && ctest --output-on-failure)
+(cd "$build" && ctest --output-on-failure -j"$jobs")
 
 if [ "${BRISVALE_SANITIZER_PASS:-1}" = 0 ]; then
     exit 0
@@ -25,7 +30,7 @@ fi
 cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVALE_BUILD_TESTS=ON \
       -DBRISVALE_SANITIZE=address,undefined \
       -DBRISVALE_HOST_CHECK_PROGRAM="$build/tests/host/brisvale_host_check_artefacts/Release/brisvale_host_check"
-cmake --build "$sanitize" -j"$(nproc)" --target brisvale_unit_tests Brisvale_VST3
+cmake --build "$sanitize" -j"$jobs" --target brisvale_unit_tests Brisvale_VST3
 
 cd "$sanitize"
-ctest -L sanitize --output-on-failure
+ctest -L sanitize --output-on-failure -j"$jobs"

@@ -305,6 +305,8 @@ TEST_F (PresetStartup, AFactoryFileThatCannotBeWrittenFallsBackToTheRecord)
 
 TEST_F (PresetStartup, APlainFileInPlaceOfTheFolderLeavesNineFactorySlots)
 {
+    // The Documents folder may not exist yet in a fresh home: the file needs it.
+    dir().getParentDirectory().createDirectory();
     dir().replaceWithText ("not a folder", false, false, nullptr);
 
     AmbrelAudioProcessor processor;
