@@ -467,16 +467,8 @@ TEST_F (AudioChainTest, NoSampleLeavesTheLimiterAboveFullScale)
 {
     prepare (processor, 48000.0, 512);
 
-    for (auto which : { Line::upper, Line::lower })
-    {
-        auto line = processor.line (which);
-        setSwitch (line.isBypassParam, false);
-        setPlain (line.feedParam, 0.9f);
-        setPlain (line.delayWetParam, 1.0f);
-        setPlain (line.mixParam, 1.0f);
-        setPlain (line.timeParam, 20.0f);
-        setSwitch (line.isMSParam, true);
-    }
+    ChainScenarios::setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "Feed", 0.9f, 0.9f }, { "Delay_Wet", 1.0f, 1.0f },
+                                           { "Mix", 1.0f, 1.0f }, { "Time", 20.0f, 20.0f }, { "is_MS", 1.0f, 1.0f } });
 
     setPlain (processor.mainMixParam, 1.0f);
     setSwitch (processor.isAutogainParam, false);

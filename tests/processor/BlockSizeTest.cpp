@@ -35,19 +35,10 @@ namespace
     {
         setSwitch (processor.mainIsBypassParam, false);
 
-        for (auto which : { Line::upper, Line::lower })
-        {
-            const auto isUpper = which == Line::upper;
-            auto l = processor.line (which);
-            setSwitch (l.isBypassParam, false);
-            setPlain (l.freqEQShapeParam, isUpper ? 1.0f : 2.0f);
-            setPlain (l.freqLevelParam, isUpper ? 9.0f : 13.0f);
-            setSwitch (l.panEQShapeParam, true);
-            setPlain (l.panLevelParam, 8.0f);
-            setPlain (l.feedParam, 0.6f);
-            setPlain (l.ambientParam, isUpper ? 1.0f : 0.7f);
-            setPlain (l.typeParam, isUpper ? 8.0f : 6.0f);
-        }
+        ChainScenarios::setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "Freq_EQShape", 1.0f, 2.0f },
+                                               { "Freq_Level", 9.0f, 13.0f }, { "Pan_EQShape", 1.0f, 1.0f },
+                                               { "Pan_Level", 8.0f, 8.0f }, { "Feed", 0.6f, 0.6f },
+                                               { "Ambient", 1.0f, 0.7f }, { "Type", 8.0f, 6.0f } });
     }
 
     // What a host's preparation does through the VST3 client.
@@ -88,27 +79,9 @@ namespace
         return lengths;
     }
 
-    bool responsesInstalled (const AmbrelAudioProcessor& processor)
-    {
-        return processor.upperReverb->convolution->getCurrentIRSize() > 1
-            && processor.lowerReverb->convolution->getCurrentIRSize() > 1;
-    }
-
     bool processUntilInstalled (AmbrelAudioProcessor& processor, int blockSize, juce::Random& random)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (30);
-
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            processBlocks (processor, { blockSize }, random);
-
-            if (responsesInstalled (processor))
-                return true;
-
-            std::this_thread::sleep_for (std::chrono::milliseconds (2));
-        }
-
-        return false;
+        return ChainScenarios::processUntilInstalled (processor, [&] { processBlocks (processor, { blockSize }, random); });
     }
 
     struct PreparationSequence

@@ -11,7 +11,6 @@
 
 namespace
 {
-    using Line = AmbrelAudioProcessor::Line;
     using ProcessorTestSupport::setPlain;
     using ProcessorTestSupport::setSwitch;
 
@@ -23,23 +22,12 @@ namespace
     {
         setSwitch (processor.mainIsBypassParam, false);
 
-        for (auto which : { Line::upper, Line::lower })
-        {
-            const auto isUpper = which == Line::upper;
-            auto l = processor.line (which);
-            setSwitch (l.isBypassParam, false);
-            setPlain (l.freqEQShapeParam, isUpper ? 1.0f : 2.0f);
-            setPlain (l.freqParam, isUpper ? 300.0f : 14500.0f);
-            setPlain (l.freqLevelParam, isUpper ? 13.0f : 16.0f);
-            setPlain (l.rateParam, isUpper ? 2.0f : 9.0f);
-            setSwitch (l.panEQShapeParam, true);
-            setPlain (l.panShapeParam, isUpper ? 0.0f : 2.0f);
-            setPlain (l.panLevelParam, isUpper ? 15.0f : 10.0f);
-            setPlain (l.shapeParam, 0.8f);
-            setPlain (l.mainPanParam, isUpper ? 0.3f : 0.7f);
-            setPlain (l.ambientParam, 0.5f);
-            setPlain (l.typeParam, isUpper ? upperType : lowerType);
-        }
+        ChainScenarios::setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "Freq_EQShape", 1.0f, 2.0f },
+                                               { "Freq", 300.0f, 14500.0f }, { "Freq_Level", 13.0f, 16.0f },
+                                               { "Rate", 2.0f, 9.0f }, { "Pan_EQShape", 1.0f, 1.0f },
+                                               { "Pan_Shape", 0.0f, 2.0f }, { "Pan_Level", 15.0f, 10.0f },
+                                               { "Shape", 0.8f, 0.8f }, { "Main_Pan", 0.3f, 0.7f },
+                                               { "Ambient", 0.5f, 0.5f }, { "Type", upperType, lowerType } });
     }
 
     juce::AudioBuffer<float> noiseBlock (juce::Random& random)
@@ -53,29 +41,14 @@ namespace
         return buffer;
     }
 
-    bool responsesInstalled (const AmbrelAudioProcessor& processor)
-    {
-        return processor.upperReverb->convolution->getCurrentIRSize() > 1
-            && processor.lowerReverb->convolution->getCurrentIRSize() > 1;
-    }
-
     // Processes blocks until both reverbs hold their responses (or a generous time has passed).
     bool processUntilInstalled (AmbrelAudioProcessor& processor, std::vector<juce::AudioBuffer<float>>& blocks)
     {
         juce::MidiBuffer midi;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (30);
+        size_t i = 0;
 
-        for (size_t i = 0; std::chrono::steady_clock::now() < deadline; ++i)
-        {
-            processor.processBlock (blocks[i % blocks.size()], midi);
-
-            if (responsesInstalled (processor))
-                return true;
-
-            std::this_thread::sleep_for (std::chrono::milliseconds (2));
-        }
-
-        return false;
+        return ChainScenarios::processUntilInstalled (processor,
+                                                      [&] { processor.processBlock (blocks[i++ % blocks.size()], midi); });
     }
 
     bool isClean (const juce::AudioBuffer<float>& buffer)

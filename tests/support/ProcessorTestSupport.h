@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChainScenarios.h"
 #include "processor/PluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -10,29 +11,10 @@
 // Small helpers for tests that drive the processor the way a host does.
 namespace ProcessorTestSupport
 {
-    inline void setPlain (juce::RangedAudioParameter* parameter, float plainValue)
-    {
-        static_cast<juce::AudioProcessorParameter&> (*parameter).setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
-    }
-
-    inline void setNormalised (juce::AudioProcessorParameter* parameter, float normalisedValue)
-    {
-        parameter->setValueNotifyingHost (normalisedValue);
-    }
-
-    inline void setSwitch (juce::AudioProcessorParameter* parameter, bool on)
-    {
-        parameter->setValueNotifyingHost (on ? 1.0f : 0.0f);
-    }
-
-    // What the framework's VST3 client does on activation: stereo buses, the rate and block
-    // size recorded, then prepare-to-play.
-    inline void prepare (AmbrelAudioProcessor& processor, double sampleRate, int blockSize)
-    {
-        processor.enableAllBuses();
-        processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-        processor.prepareToPlay (sampleRate, blockSize);
-    }
+    using ChainScenarios::prepare;
+    using ChainScenarios::setNormalised;
+    using ChainScenarios::setPlain;
+    using ChainScenarios::setSwitch;
 
     // A line with the delay alone audible: EQ, auto-pan and ambient off, mixes fully wet.
     inline void isolateDelay (AmbrelAudioProcessor& processor, AmbrelAudioProcessor::Line which)

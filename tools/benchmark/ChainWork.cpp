@@ -1,50 +1,30 @@
 #include "ChainWork.h"
 
-namespace
-{
-    void setPlain (juce::RangedAudioParameter* parameter, float plainValue)
-    {
-        static_cast<juce::AudioProcessorParameter&> (*parameter).setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
-    }
+#include "tests/support/ChainScenarios.h"
 
-    void setSwitch (juce::AudioProcessorParameter* parameter, bool on)
-    {
-        parameter->setValueNotifyingHost (on ? 1.0f : 0.0f);
-    }
-}
+#include <cstdio>
 
-ChainWork::ChainWork (double sampleRate, int blockSize, const Settings& settings)
+ChainWork::ChainWork (double sampleRate, int blockSize, const Settings& settings, Responses responses)
 {
-    processor.enableAllBuses();
     settings (processor);
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
+    ChainScenarios::prepare (processor, sampleRate, blockSize);
+
+    if (responses == Responses::notAwaited)
+        return;
+
+    juce::AudioBuffer<float> silence (2, blockSize);
+
+    const auto installed = ChainScenarios::processUntilInstalled (processor, [&]
+    {
+        silence.clear();
+        processor.processBlock (silence, midi);
+    }, std::chrono::seconds (60));
+
+    if (! installed)
+        std::printf ("(impulse responses not installed: the reverbs convolve with a unit impulse)\n");
 }
 
 void ChainWork::process (juce::AudioBuffer<float>& block)
 {
     processor.processBlock (block, midi);
-}
-
-void ChainWork::bothDelayLinesOnly (AmbrelAudioProcessor& processor)
-{
-    using Line = AmbrelAudioProcessor::Line;
-
-    setSwitch (processor.mainIsBypassParam, false);
-    setPlain (processor.mainMixParam, 1.0f);
-
-    for (auto which : { Line::upper, Line::lower })
-    {
-        auto line = processor.line (which);
-        setSwitch (line.isBypassParam, false);
-        setSwitch (line.isMSParam, true);
-        setPlain (line.timeParam, which == Line::upper ? 350.0f : 500.0f);
-        setPlain (line.feedParam, 0.5f);
-        setPlain (line.delayWetParam, 0.5f);
-        setPlain (line.mixParam, 1.0f);
-        setPlain (line.freqEQShapeParam, 0.0f);
-        setSwitch (line.panEQShapeParam, false);
-        setPlain (line.ambientParam, 0.0f);
-        line.ambientSmoothed = 0.0f;
-    }
 }
