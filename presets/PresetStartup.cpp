@@ -74,29 +74,20 @@ void AmbrelAudioProcessor::startPresetFolder()
     // read below copes with a torn file.
     const PresetFolderLock lock (dir, 10000);
 
-    if (! dir.exists())
-    {
+    const auto folderIsNew = ! dir.exists();
+
+    if (folderIsNew)
         dir.createDirectory();
-        makeNewFactoryPresets (&dir);
-        auto directions = PresetFolder::directionsFile (dir);
-        makeNewDirections (&dir, &directions);
-        makePresets (dir);
-        return;
-    }
 
     makeNewFactoryPresets (&dir);
     auto directions = PresetFolder::directionsFile (dir);
 
-    if (! directions.exists())
-    {
-        makeNewDirections (&dir, &directions);
-        makePresets (dir);
-        return;
-    }
-
     // Ten lines are as wrong as a thousand: there is no need to read further.
-    directionLines = PresetFolder::readDirections (directions, PresetFolder::numSlots + 1);
+    if (! folderIsNew && directions.exists())
+        directionLines = PresetFolder::readDirections (directions, PresetFolder::numSlots + 1);
 
+    // A new folder, or directions that are missing or not nine lines: every slot starts from its
+    // factory file, and the directions say so.
     if (directionLines.size() != PresetFolder::numSlots)
     {
         makeNewDirections (&dir, &directions);
