@@ -7,7 +7,7 @@
 #include "ExpectedEditor.h"
 #include "HostedEditor.h"
 #include "HostedState.h"
-#include "ParameterRecorder.h"
+#include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
 
 #include <limits>
@@ -63,7 +63,7 @@ void checkEditorSizeSwitch (CheckContext& context)
         return;
 
     instance->prepareToPlay (44100.0, 512);
-    ParameterRecorder recorder (*instance);
+    ParameterEventLog recorder (instance->getParameters());
     HostedEditor editor (*instance);
     XTestPointer pointer;
 
@@ -105,8 +105,8 @@ void checkEditorSizeSwitch (CheckContext& context)
     expectStored (context, *instance, sizes[1], "after a press on the switch released elsewhere");
 
     // The size is the editor's business alone: the host hears of no parameter.
-    const auto heard = recorder.getEvents();
-    context.expect (heard.empty(), "the host heard " + ParameterRecorder::describe (heard));
+    const auto heard = recorder.entries();
+    context.expect (heard.empty(), "the host heard " + ParameterEventLog::describe (heard));
 
     editor.close();
     instance->releaseResources();

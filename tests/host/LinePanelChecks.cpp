@@ -9,7 +9,7 @@
 #include "ExpectedParameters.h"
 #include "HostedEditor.h"
 #include "MessageLoop.h"
-#include "ParameterRecorder.h"
+#include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
 
 #include <cmath>
@@ -17,7 +17,7 @@
 
 namespace
 {
-    using Kind = ParameterRecorder::Event::Kind;
+    using Kind = ParameterEventLog::Entry::Kind;
     namespace Parts = ExpectedEditor::LinePanels;
 
     constexpr double sampleRate = 44100.0;
@@ -50,7 +50,7 @@ namespace
             editor.emplace (*instance);
             context.expect (editor->isOpen(), "the editor has no window");
             context.expect (pointer.isAvailable(), "the X server has no XTest extension");
-            recorder.emplace (*instance);
+            recorder.emplace (instance->getParameters());
         }
 
         ~PlayingEditor()
@@ -68,7 +68,7 @@ namespace
         std::unique_ptr<juce::AudioPluginInstance> instance;
         std::optional<AudioPump> pump;
         std::optional<HostedEditor> editor;
-        std::optional<ParameterRecorder> recorder;
+        std::optional<ParameterEventLog> recorder;
         XTestPointer pointer;
     };
 
@@ -95,15 +95,15 @@ void checkLinePanelKnobDrag (CheckContext& context)
     playing.pointer.drag (playing.editor->getWindow(), centre, centre - juce::Point<int> (0, 39), 13);
     MessageLoop::runFor (200);
 
-    const auto heard = playing.recorder->getEventsFor (feed);
-    context.expect (ParameterRecorder::isOneGesture (heard), "the drag: the host heard " + ParameterRecorder::describe (heard));
+    const auto heard = playing.recorder->entriesFor (feed);
+    context.expect (ParameterEventLog::isOneGesture (heard), "the drag: the host heard " + ParameterEventLog::describe (heard));
 
     const auto rise = (double) hostValue (*playing.instance, feed) - (double) before;
     const auto expectedRise = 39.0 * 0.0625 / (280.5 / 180.0 * juce::MathConstants<double>::pi);
     context.expectNear (rise, expectedRise, 0.01, "the rise of \"Upper_Feed\" at the host");
     context.expectNear (expectedRise, 0.5, 0.01, "half the range");
 
-    if (ParameterRecorder::isOneGesture (heard))
+    if (ParameterEventLog::isOneGesture (heard))
         context.expectNear (heard[heard.size() - 2].value - before, expectedRise, 0.01, "the last value inside the gesture");
 
     context.note ("\"Upper_Feed\" rose by " + juce::String (rise, 4) + " in " + juce::String ((int) heard.size() - 2) + " values");
@@ -124,17 +124,17 @@ void checkLinePanelTripClick (CheckContext& context)
     playing.pointer.click (playing.editor->getWindow(), Parts::lowerTripButton.getCentre());
     MessageLoop::runUntil ([&] { return hostValue (*playing.instance, milliseconds) < 0.5f; }, 2000);
 
-    const auto tripletEvents = playing.recorder->getEventsFor (triplet);
-    const auto msEvents = playing.recorder->getEventsFor (milliseconds);
+    const auto tripletEvents = playing.recorder->entriesFor (triplet);
+    const auto msEvents = playing.recorder->entriesFor (milliseconds);
 
-    context.expect (ParameterRecorder::isOneGesture (tripletEvents) && tripletEvents.size() == 3 && tripletEvents[1].value == 1.0f,
-                    "\"Lower_is_Triplet\": the host heard " + ParameterRecorder::describe (tripletEvents));
+    context.expect (ParameterEventLog::isOneGesture (tripletEvents) && tripletEvents.size() == 3 && tripletEvents[1].value == 1.0f,
+                    "\"Lower_is_Triplet\": the host heard " + ParameterEventLog::describe (tripletEvents));
     context.expect (msEvents.size() == 1 && msEvents[0].kind == Kind::value && msEvents[0].value == 0.0f,
-                    "\"Lower_is_MS\": the host heard " + ParameterRecorder::describe (msEvents));
+                    "\"Lower_is_MS\": the host heard " + ParameterEventLog::describe (msEvents));
     context.expect (hostValue (*playing.instance, triplet) >= 0.5f, "\"Lower_is_Triplet\" is off at the host");
     context.expect (hostValue (*playing.instance, milliseconds) < 0.5f, "\"Lower_is_MS\" is on at the host");
 
-    for (const auto& event : playing.recorder->getEvents())
+    for (const auto& event : playing.recorder->entries())
         context.expect (event.parameterIndex == triplet || event.parameterIndex == milliseconds,
                         "the click also reached parameter " + juce::String (event.parameterIndex));
 }

@@ -8,14 +8,13 @@
 #include "ExpectedParameters.h"
 #include "HostedEditor.h"
 #include "MessageLoop.h"
-#include "ParameterRecorder.h"
+#include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
 
 #include <cmath>
 
 namespace
 {
-    using Kind = ParameterRecorder::Event::Kind;
 
     // At the normal size the column is (1026, 125, 120, 347). Its fader's track is (0, 69, 120,
     // 208) within it, with a cap 41 high whose top runs from -8.2 (value 1) to 167 (value 0), its
@@ -62,23 +61,23 @@ void checkMasterColumnPointer (CheckContext& context)
     if (! editor.isOpen() || ! pointer.isAvailable())
         return;
 
-    ParameterRecorder recorder (*instance);
+    ParameterEventLog recorder (instance->getParameters());
 
     // The cap, grabbed in the middle of its picture and pulled 80 pixels down in ten moves.
     pointer.drag (editor.getWindow(), capAtTop, capAtTop + juce::Point<int> (0, dragDown));
     MessageLoop::runFor (200);
 
-    const auto mixEvents = recorder.getEventsFor (mixIndex);
-    context.expect (ParameterRecorder::isOneGesture (mixEvents), "the drag: the host heard " + ParameterRecorder::describe (mixEvents));
+    const auto mixEvents = recorder.entriesFor (mixIndex);
+    context.expect (ParameterEventLog::isOneGesture (mixEvents), "the drag: the host heard " + ParameterEventLog::describe (mixEvents));
 
-    if (ParameterRecorder::isOneGesture (mixEvents))
+    if (ParameterEventLog::isOneGesture (mixEvents))
     {
         context.expectNear (mixEvents[1].value, 1.0, 1.0e-6, "the value the press sends again");
         context.expectNear (mixEvents[mixEvents.size() - 2].value, valueAfterDrag, 1.0e-4, "the value at the end of the drag");
 
         for (size_t i = 2; i + 1 < mixEvents.size(); ++i)
             context.expect (mixEvents[i].value <= mixEvents[i - 1].value,
-                            "the value rises during a downward drag: " + ParameterRecorder::describe (mixEvents));
+                            "the value rises during a downward drag: " + ParameterEventLog::describe (mixEvents));
     }
 
     context.note ("the drag sent " + juce::String ((int) mixEvents.size() - 2) + " values, the last "
@@ -90,20 +89,15 @@ void checkMasterColumnPointer (CheckContext& context)
     pointer.click (editor.getWindow(), bypassLamp);
     MessageLoop::runFor (200);
 
-    const auto heard = recorder.getEvents();
-    const std::vector<ParameterRecorder::Event> expected {
-        { Kind::beginGesture, bypassIndex, 0.0f }, { Kind::value, bypassIndex, 1.0f }, { Kind::endGesture, bypassIndex, 0.0f },
-        { Kind::beginGesture, bypassIndex, 0.0f }, { Kind::value, bypassIndex, 0.0f }, { Kind::endGesture, bypassIndex, 0.0f },
+    const auto heard = recorder.entries();
+    const std::vector<ParameterEventLog::Entry> expected {
+        ParameterEventLog::Entry::begin (bypassIndex), ParameterEventLog::Entry::set (1.0f, bypassIndex), ParameterEventLog::Entry::end (bypassIndex),
+        ParameterEventLog::Entry::begin (bypassIndex), ParameterEventLog::Entry::set (0.0f, bypassIndex), ParameterEventLog::Entry::end (bypassIndex),
     };
 
-    auto same = heard.size() == expected.size();
-
-    for (size_t i = 0; same && i < heard.size(); ++i)
-        same = heard[i].kind == expected[i].kind && heard[i].parameterIndex == expected[i].parameterIndex
-            && std::abs (heard[i].value - expected[i].value) < 1.0e-6f;
-
-    context.expect (same, "the two clicks on BYPASS: the host heard " + ParameterRecorder::describe (heard)
-                              + ", expected " + ParameterRecorder::describe (expected));
+    context.expect (ParameterEventLog::matches (heard, expected, 1.0e-6f),
+                    "the two clicks on BYPASS: the host heard " + ParameterEventLog::describe (heard)
+                        + ", expected " + ParameterEventLog::describe (expected));
 
     editor.close();
     instance->releaseResources();

@@ -8,7 +8,7 @@
 #include "ExpectedParameters.h"
 #include "HostedEditor.h"
 #include "MessageLoop.h"
-#include "ParameterRecorder.h"
+#include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
 
 #include <algorithm>
@@ -137,19 +137,19 @@ void checkPresetSlotClick (CheckContext& context)
 
     context.expect (hostValues (*instance) != expected, "slot 3 already holds the values before the click");
 
-    ParameterRecorder recorder (*instance);
+    ParameterEventLog recorder (instance->getParameters());
     clickSlot (pointer, editor, 3);
 
     // The processor turns the other eight switches off without telling anybody, so the host
     // only hears of the one it shows on.
     context.expectEquals (instance->getParameters()[hostIndexOfSlot (3)]->getValue(), 1.0f, "\"Preset 3\" at the host");
 
-    const auto slotEvents = recorder.getEventsFor (hostIndexOfSlot (3));
-    const auto heardOn = std::any_of (slotEvents.begin(), slotEvents.end(), [] (const ParameterRecorder::Event& e)
+    const auto slotEvents = recorder.entriesFor (hostIndexOfSlot (3));
+    const auto heardOn = std::any_of (slotEvents.begin(), slotEvents.end(), [] (const ParameterEventLog::Entry& e)
     {
-        return e.kind == ParameterRecorder::Event::Kind::value && e.value == 1.0f;
+        return e.kind == ParameterEventLog::Entry::Kind::value && e.value == 1.0f;
     });
-    context.expect (heardOn, "the host never heard \"Preset 3\" turn on: " + ParameterRecorder::describe (slotEvents));
+    context.expect (heardOn, "the host never heard \"Preset 3\" turn on: " + ParameterEventLog::describe (slotEvents));
 
     expectValues (context, hostValues (*instance), expected, "after the click on slot 3");
 
