@@ -6,11 +6,6 @@ namespace artgen
 {
     namespace
     {
-        using juce::Colour;
-        namespace Colours = juce::Colours;
-        using juce::Path;
-        using juce::Rectangle;
-
         // The sunken slot a fader runs in.
         void paintSlot (juce::Graphics& g, Rectangle<float> area)
         {

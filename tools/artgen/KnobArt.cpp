@@ -8,12 +8,6 @@ namespace artgen
 {
     namespace
     {
-        using juce::Colour;
-        namespace Colours = juce::Colours;
-        using juce::Path;
-        using juce::Point;
-        using juce::Rectangle;
-
         constexpr float pi = juce::MathConstants<float>::pi;
 
         // Every rotary control turns through 280.5 degrees centred on the top; the FREQ knob

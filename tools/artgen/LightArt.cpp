@@ -6,12 +6,6 @@ namespace artgen
 {
     namespace
     {
-        using juce::Colour;
-        namespace Colours = juce::Colours;
-        using juce::Path;
-        using juce::Point;
-        using juce::Rectangle;
-
         // Coloured glass: dark and glossy when off; when lit a hot core, the full colour towards
         // the rim, and a glow that spills over whatever surrounds the lens.
         void paintLens (juce::Graphics& g, const Path& lens, Colour light, bool lit, float glowRadius)

@@ -8,6 +8,13 @@
 // listed size in picture units; the renderer decides how many pixels a unit gets.
 namespace artgen
 {
+    // The framework's drawing types by their short names, for the painters' files.
+    using juce::Colour;
+    namespace Colours = juce::Colours;
+    using juce::Path;
+    using juce::Point;
+    using juce::Rectangle;
+
     // ShellArt.cpp: the window's face plate and the parts the editor frame draws.
     void paintBackground (juce::Graphics&, float w, float h);
     void paintScrew (juce::Graphics&, float w, float h);

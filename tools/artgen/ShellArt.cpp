@@ -6,12 +6,6 @@ namespace artgen
 {
     namespace
     {
-        using juce::Colour;
-        namespace Colours = juce::Colours;
-        using juce::Path;
-        using juce::Point;
-        using juce::Rectangle;
-
         // The background's geometry in editor pixels at the normal size (the picture's own units).
         // The face plate is bolted on where the editor draws its four screws; the wells hold the two
         // delay lines and the master column, a few pixels clear of every control placed over them.
