@@ -5,7 +5,6 @@
 #include "NativePresetFileDialog.h"
 #include "PresetButtonFace.h"
 #include "../../presets/PresetFile.h"
-#include "../../presets/PresetFolder.h"
 #include "../../presets/PresetParameter.h"
 #include "../../presets/PresetValueOrder.h"
 #include "../../presets/SlotFiles.h"
@@ -69,14 +68,8 @@ void CustomPresetLoadButtonComponent::resized()
 
 void CustomPresetLoadButtonComponent::loadPereset()
 {
-    const juce::Component::SafePointer<CustomPresetLoadButtonComponent> safeThis (this);
-
-    fileDialog->launch (PresetFileDialog::Mode::open, PresetFolder::location(), [safeThis] (const juce::File& chosen)
-    {
-        // The host may have closed the editor while the dialog was open.
-        if (auto* button = safeThis.getComponent())
-            button->loadChosenFile (chosen);
-    });
+    PresetButtonFace::askForFile (*this, *fileDialog, PresetFileDialog::Mode::open,
+                                  &CustomPresetLoadButtonComponent::loadChosenFile);
 }
 
 void CustomPresetLoadButtonComponent::loadChosenFile (const juce::File& chosen)

@@ -4,7 +4,6 @@
 #include "LoadAllertComponent.h"
 #include "NativePresetFileDialog.h"
 #include "PresetButtonFace.h"
-#include "../../presets/PresetFolder.h"
 #include "../../presets/PresetParameter.h"
 #include "../../presets/SlotFiles.h"
 
@@ -27,14 +26,8 @@ void CustomPresetSaveButtonComponent::mouseDown (const juce::MouseEvent&)
 
 void CustomPresetSaveButtonComponent::mouseUp (const juce::MouseEvent&)
 {
-    const juce::Component::SafePointer<CustomPresetSaveButtonComponent> safeThis (this);
-
-    fileDialog->launch (PresetFileDialog::Mode::save, PresetFolder::location(), [safeThis] (const juce::File& chosen)
-    {
-        // The host may have closed the editor while the dialog was open.
-        if (auto* button = safeThis.getComponent())
-            button->saveToChosenFile (chosen);
-    });
+    PresetButtonFace::askForFile (*this, *fileDialog, PresetFileDialog::Mode::save,
+                                  &CustomPresetSaveButtonComponent::saveToChosenFile);
 }
 
 void CustomPresetSaveButtonComponent::paint (juce::Graphics& g)

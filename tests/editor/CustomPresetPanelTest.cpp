@@ -493,53 +493,65 @@ TEST_F (CustomPresets, PanelAndAlertFollowTheThreeSizes)
     EXPECT_EQ (editor->customPresetPanel->captionLabel.getText(), "CUSTOM PRESETS");
 }
 
+namespace
+{
+    // Another process's start-up, as far as the lock goes: holds the preset folder's lock for
+    // 300 ms on a thread of its own, from the moment the constructor returns.
+    class LockHolder
+    {
+    public:
+        explicit LockHolder (const juce::File& folder)
+            : thread ([this, folder]
+              {
+                  const PresetFolderLock lock (folder, 1000);
+                  locked = true;
+                  juce::Thread::sleep (300);
+                  released = true;
+              })
+        {
+            while (! locked)
+                juce::Thread::yield();
+        }
+
+        ~LockHolder() { thread.join(); }
+
+        bool hasReleased() const { return released; }
+
+    private:
+        std::atomic<bool> locked { false }, released { false };
+        std::thread thread;
+    };
+}
+
 TEST_F (CustomPresets, TheDirectionsFileIsRewrittenUnderTheStartUpLock)
 {
     const auto file = writeUserFile ("mine.kvndd", PresetFile::toText (fileValues (*processor)));
-    std::atomic<bool> locked { false }, released { false };
+    bool rewrittenAfterRelease = false;
 
-    std::thread other ([&]
     {
-        const PresetFolderLock lock (dir(), 1000);
-        locked = true;
-        juce::Thread::sleep (300);
-        released = true;
-    });
-
-    while (! locked)
-        juce::Thread::yield();
-
-    load (file);
-    const auto rewrittenAfterRelease = released.load();
-    other.join();
+        const LockHolder other (dir());
+        load (file);
+        rewrittenAfterRelease = other.hasReleased();
+    }
 
     EXPECT_TRUE (rewrittenAfterRelease);
     EXPECT_EQ (linesOf (directionsText())[0], file.getFullPathName());
 
     // A processor starting up meanwhile waits for the same lock.
-    locked = false;
-    released = false;
     std::atomic<bool> startedAfterRelease { false };
 
-    std::thread holder ([&]
     {
-        const PresetFolderLock lock (dir(), 1000);
-        locked = true;
-        juce::Thread::sleep (300);
-        released = true;
-    });
+        const LockHolder holder (dir());
 
-    while (! locked)
-        juce::Thread::yield();
+        std::thread starter ([&]
+        {
+            AmbrelAudioProcessor another;
+            startedAfterRelease = holder.hasReleased();
+        });
 
-    std::thread starter ([&]
-    {
-        AmbrelAudioProcessor another;
-        startedAfterRelease = released.load();
-    });
+        starter.join();
+    }
 
-    holder.join();
-    starter.join();
     EXPECT_TRUE (startedAfterRelease);
 }
 

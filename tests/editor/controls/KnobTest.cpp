@@ -130,44 +130,48 @@ namespace
     };
 }
 
+namespace
+{
+    // Each case on a fresh knob from makeKnob: the value it starts from, the pointer's actions,
+    // and what the host would see of them.
+    template <typename MakeKnob>
+    void expectCases (FloatParameter* parameter, const std::vector<KnobCase>& cases, MakeKnob makeKnob)
+    {
+        for (const auto& knobCase : cases)
+        {
+            ProcessorTestSupport::setNormalised (parameter, knobCase.startValue);
+            const auto knob = makeKnob (knobCase);
+            knob->setBounds (0, 0, 66, 66);
+
+            ParameterEventLog log (*parameter);
+            Pointer pointer (*knob);
+            perform (pointer, knobCase.actions);
+
+            EXPECT_TRUE (log.matches (knobCase.expected))
+                << knobCase.name << ": got " << ParameterEventLog::describe (log.entries())
+                << ", expected " << ParameterEventLog::describe (knobCase.expected);
+        }
+    }
+}
+
 TEST_F (KnobTest, ContinuousKnobDragsClicksAndDoubleClicks)
 {
     auto* parameter = processor.upperMainPanParam;   // continuous: values are stored as sent
 
-    for (const auto& knobCase : continuousCases())
+    expectCases (parameter, continuousCases(), [&] (const KnobCase& knobCase)
     {
-        ProcessorTestSupport::setNormalised (parameter, knobCase.startValue);
-        ScrollKnobComponent knob (face.get(), parameter, knobCase.defaultValue);
-        knob.setBounds (0, 0, 66, 66);
-
-        ParameterEventLog log (*parameter);
-        Pointer pointer (knob);
-        perform (pointer, knobCase.actions);
-
-        EXPECT_TRUE (log.matches (knobCase.expected))
-            << knobCase.name << ": got " << ParameterEventLog::describe (log.entries())
-            << ", expected " << ParameterEventLog::describe (knobCase.expected);
-    }
+        return std::make_unique<ScrollKnobComponent> (face.get(), parameter, knobCase.defaultValue);
+    });
 }
 
 TEST_F (KnobTest, SteppedKnobMovesByTwentyPixelsAPosition)
 {
     auto* parameter = processor.upperTempoParam;   // STEP: 16 positions over 280.5 degrees
 
-    for (const auto& knobCase : steppedCases())
+    expectCases (parameter, steppedCases(), [&] (const KnobCase&)
     {
-        ProcessorTestSupport::setNormalised (parameter, knobCase.startValue);
-        DividedScrollKnobComponent knob (face.get(), parameter, 16, 280.5f);
-        knob.setBounds (0, 0, 66, 66);
-
-        ParameterEventLog log (*parameter);
-        Pointer pointer (knob);
-        perform (pointer, knobCase.actions);
-
-        EXPECT_TRUE (log.matches (knobCase.expected))
-            << knobCase.name << ": got " << ParameterEventLog::describe (log.entries())
-            << ", expected " << ParameterEventLog::describe (knobCase.expected);
-    }
+        return std::make_unique<DividedScrollKnobComponent> (face.get(), parameter, 16, 280.5f);
+    });
 }
 
 TEST_F (KnobTest, SteppedKnobPositionsAcrossItsRange)
