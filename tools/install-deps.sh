@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    # toolchain
-    g++ cmake pkg-config ninja-build ccache
+    # toolchain, and the formatter the test command checks the code with (clang-format 14)
+    g++ cmake pkg-config ninja-build ccache clang-format
     # JUCE 7 (modules, CMake package, juceaide) and the libraries it links against
     juce-modules-source
     libflac-dev zlib1g-dev libcurl4-openssl-dev libfreetype-dev libasound2-dev

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Command 2: installs the dependencies, builds everything including the tests (Release, Ninja,
-# in build/) and runs every test; then the sanitizer pass: the plug-in's library and bundle once
-# more with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo at -O1, in
-# build-sanitize/), running the unit tests and the host test on them. Exits non-zero when
-# anything fails. BRISVALE_SANITIZER_PASS=0 leaves the sanitizer pass out.
+# Command 2: installs the dependencies, checks the code's formatting (clang-format, .clang-format),
+# builds everything including the tests (Release, Ninja, in build/) and runs every test; then the
+# sanitizer pass: the plug-in's library and bundle once more with AddressSanitizer and
+# UndefinedBehaviorSanitizer (RelWithDebInfo at -O1, in build-sanitize/), running the unit tests
+# and the host test on them. Exits non-zero when anything fails. BRISVALE_SANITIZER_PASS=0 leaves
+# the sanitizer pass out.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +17,10 @@ sanitize=${BRISVALE_SANITIZE_BUILD_DIR:-$build-sanitize}
 jobs=${BRISVALE_JOBS:-$(nproc)}
 
 bash "$root/tools/install-deps.sh"
+
+# The code reads as .clang-format describes it, before anything is built.
+(cd "$root" && git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISVALE_BUILD_TESTS=ON
 cmake --build "$build" -j"$jobs"
 
