@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Command 2: installs the dependencies, builds everything including the tests (Release, Ninja,
 # in build/) and runs every test; then the sanitizer pass: the plug-in's library and bundle once
-# more with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo at -O1, in
+# more with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo at -O0, in
 # build-sanitize/), running the unit tests and the host test on them. Exits non-zero when
 # anything fails. BRISVALE_SANITIZER_PASS=0 leaves the sanitizer pass out.
 set -euo pipefail
