@@ -25,17 +25,6 @@ namespace
     // The caption colour at half alpha.
     constexpr juce::uint32 dividerColour = 0x80867d7b;
 
-    void place (juce::Component* child, juce::Rectangle<int> bounds)
-    {
-        if (child != nullptr)
-            child->setBounds (bounds);
-    }
-
-    void addShown (juce::Component& editor, juce::Component* child)
-    {
-        if (child != nullptr)
-            editor.addAndMakeVisible (child);
-    }
 }
 
 // Children are stacked in the order they are added. Bottom to top: the readout, the two line
@@ -89,7 +78,7 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
 
     for (auto* child : std::initializer_list<juce::Component*> { presetPanel.get(), customPresetPanel.get(), windowSizeChanger.get(),
                                                                updateBanner.get(), loadAlert.get(), logoMenu.get() })
-        addShown (*this, child);
+        addAndMakeVisible (child);
 
     // The logo menu's click-away layer to the front, then its menu.
     logoMenu->getClickAway().toFront (false);
@@ -141,21 +130,20 @@ void AmbrelAudioProcessorEditor::resized()
 {
     const auto layout = layoutFor (getWidth(), getHeight());
 
-    place (updateBanner.get(), layout.updateBanner);
-    place (makerCaption.get(), layout.makerCaption);
-    place (productCaption.get(), layout.productCaption);
-    place (upperLine.get(), layout.upperLine);
-    place (lowerLine.get(), layout.lowerLine);
-    place (masterColumn.get(), layout.masterColumn);
-    place (presetPanel.get(), layout.presetPanel);
-    place (customPresetPanel.get(), layout.customPresetPanel);
-    place (valueLabel.get(), layout.valueLabel);
-    place (loadAlert.get(), layout.loadAlert);
+    updateBanner->setBounds (layout.updateBanner);
+    makerCaption->setBounds (layout.makerCaption);
+    productCaption->setBounds (layout.productCaption);
+    upperLine->setBounds (layout.upperLine);
+    lowerLine->setBounds (layout.lowerLine);
+    masterColumn->setBounds (layout.masterColumn);
+    presetPanel->setBounds (layout.presetPanel);
+    customPresetPanel->setBounds (layout.customPresetPanel);
+    valueLabel->setBounds (layout.valueLabel);
+    loadAlert->setBounds (layout.loadAlert);
 
     // The load alert shows exactly while its own flag is set.
-    if (loadAlert != nullptr)
-        loadAlert->setVisible (loadAlert->shown);
+    loadAlert->setVisible (loadAlert->shown);
 
-    place (logoMenu.get(), layout.logoMenu);
-    place (windowSizeChanger.get(), layout.windowSizeChanger);
+    logoMenu->setBounds (layout.logoMenu);
+    windowSizeChanger->setBounds (layout.windowSizeChanger);
 }

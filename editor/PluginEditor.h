@@ -24,9 +24,7 @@ class WindowSizeChangerComponent;
 // fractions of its own size (EditorLayout) and paints the background, four screws and six
 // divider lines beneath them. The host cannot resize it; only the size switch does.
 //
-// The children reach the members below directly. A panel whose class is still to come keeps
-// its slot as a plain component, empty until built; the layout pass places every child that
-// exists, so a new panel needs only its type here and its construction step in the constructor.
+// The children reach the members below directly.
 class AmbrelAudioProcessorEditor : public juce::AudioProcessorEditor
 {
 public:
@@ -42,7 +40,7 @@ public:
     // The children's bounds and the painted figures at a given size.
     EditorLayout layoutFor (int width, int height) const noexcept;
 
-    // Every child slot in the order of the layout pass (EditorLayout's order), empty ones as nullptr.
+    // Every child in the order of the layout pass (EditorLayout's order).
     std::array<juce::Component*, 12> getChildSlots() const noexcept;
 
     // The custom preset panel with its save and load buttons.

@@ -149,22 +149,12 @@ TEST_P (EditorLayoutTest, OpensAtTheStoredSizeWithEveryChildInPlace)
 
     for (const auto& slot : slotsOf (*editor, c))
     {
-        // Children still to come are checked through the table they will be placed from.
         EXPECT_EQ (slot.layoutBox, slot.expected) << slot.name;
-
-        if (slot.child != nullptr)
-        {
-            EXPECT_EQ (slot.child->getBounds(), slot.expected) << slot.name;
-            EXPECT_EQ (slot.child->getParentComponent(), editor.get()) << slot.name;
-            EXPECT_TRUE (slot.child->isVisible() || juce::String (slot.name) == "loadAlert") << slot.name;
-        }
+        ASSERT_NE (slot.child, nullptr) << slot.name;
+        EXPECT_EQ (slot.child->getBounds(), slot.expected) << slot.name;
+        EXPECT_EQ (slot.child->getParentComponent(), editor.get()) << slot.name;
+        EXPECT_TRUE (slot.child->isVisible() || juce::String (slot.name) == "loadAlert") << slot.name;
     }
-
-    // The shell's own children exist from the start.
-    const auto slots = editor->getChildSlots();
-    EXPECT_NE (slots[1], nullptr) << "makerCaption";
-    EXPECT_NE (slots[2], nullptr) << "productCaption";
-    EXPECT_NE (slots[11], nullptr) << "windowSizeChanger";
 }
 
 TEST_P (EditorLayoutTest, ScrewsAndDividersHaveTheirFigures)

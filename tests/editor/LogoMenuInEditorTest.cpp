@@ -45,20 +45,16 @@ TEST (LogoMenuInEditor, OverlaysAreEditorChildrenStackedAroundTheOthers)
     auto& editor = *open.editor;
     auto& menu = open.logoMenu();
 
-    // Bottom to top as built; slots still empty are left out. Slot positions as in getChildSlots().
+    // Bottom to top as built. Slot positions as in getChildSlots().
     enum { updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel,
            customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger };
 
     const auto slots = editor.getChildSlots();
-    std::vector<juce::Component*> expected;
-
-    for (auto* child : { slots[valueLabel], slots[upperLine], slots[lowerLine], slots[masterColumn], slots[productCaption],
+    const std::vector<juce::Component*> expected { slots[valueLabel], slots[upperLine], slots[lowerLine], slots[masterColumn], slots[productCaption],
                          slots[makerCaption], static_cast<juce::Component*> (&menu.getAboutBox()), slots[presetPanel],
                          slots[customPresetPanel], slots[windowSizeChanger], slots[updateBanner], slots[loadAlert],
                          slots[logoMenu], static_cast<juce::Component*> (&menu.getClickAway()),
-                         static_cast<juce::Component*> (&menu.getMenu()) })
-        if (child != nullptr)
-            expected.push_back (child);
+                         static_cast<juce::Component*> (&menu.getMenu()) };
 
     EXPECT_EQ (slots[logoMenu], &menu);
 
