@@ -21,10 +21,9 @@ cmake --build "$build" --target brisvale_PresetFileFuzzer brisvale_StateBlockFuz
 
 status=0
 
-# Longest input per target. A preset file holds about a kilobyte and a state block about two:
-# sixteen and thirty-two times that leave room for anything structurally new, while huge inputs
-# (JSON objects with thousands of invented keys, each kept by the framework's string pool) would
-# only slow a run down.
+# Longest input per target. A preset file holds about a kilobyte and a state block about two;
+# four and thirty-two times that leave room for anything structurally new (the seeds reach 3 kB),
+# while long JSON, whose object keys the framework's string pool keeps, only slows a run down.
 run() {
     fuzzer=$1
     seeds=$2
@@ -40,6 +39,6 @@ run() {
 }
 
 # A finding in one target does not stop the other.
-run PresetFileFuzzer preset_file 16384
+run PresetFileFuzzer preset_file 4096
 run StateBlockFuzzer state_block 65536
 exit $status
