@@ -2,7 +2,7 @@
 # Command 2: installs the dependencies, checks the code's formatting (clang-format, .clang-format),
 # builds everything including the tests (Release, Ninja, in build/) and runs every test; then the
 # sanitizer pass: the plug-in's library and bundle once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer (RelWithDebInfo at -O1, in build-sanitize/), running the unit tests
+# UndefinedBehaviorSanitizer (RelWithDebInfo at -O0, in build-sanitize/), running the unit tests
 # and the host test on them. Exits non-zero when anything fails. BRISVALE_SANITIZER_PASS=0 leaves
 # the sanitizer pass out.
 set -euo pipefail

@@ -72,6 +72,11 @@ namespace VersionReply
         while (end > start && isBlank (bytes[end - 1]))
             --end;
 
+        // Nothing but blanks is no version; the text is not even made from it (the framework's
+        // string reads the first byte of a range even when the range is empty).
+        if (start == end)
+            return false;
+
         // Checked byte by byte before it becomes text: a zero byte or any other stray byte
         // inside the version makes it no version.
         for (auto i = start; i < end; ++i)

@@ -106,13 +106,13 @@ protected:
     {
         std::array<float, 41> values;
         std::array<float, 41> record;
-        juce::MemoryBlock directions;
+        std::string directions;
         bool directionsExist;
     };
 
     Snapshot snapshot (int slot) const
     {
-        return { currentValues(), recordValues (slotPreset (slot)), bytesOf (directions()), directions().existsAsFile() };
+        return { currentValues(), recordValues (slotPreset (slot)), byteStringOf (directions()), directions().existsAsFile() };
     }
 
     void expectUnchanged (const Snapshot& before, int slot) const
@@ -120,7 +120,7 @@ protected:
         EXPECT_EQ (currentValues(), before.values);
         EXPECT_EQ (recordValues (slotPreset (slot)), before.record);
         EXPECT_EQ (directions().existsAsFile(), before.directionsExist);
-        EXPECT_EQ (bytesOf (directions()), before.directions);
+        EXPECT_EQ (byteStringOf (directions()), before.directions);
     }
 
     void expectAlert (const char* message) const

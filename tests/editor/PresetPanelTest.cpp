@@ -416,7 +416,7 @@ TEST_P (QuickSaveFailure, IsReportedAndChangesNothing)
     const auto recordBefore = recordValues (slotPreset (6));
     c.arrange();
     const auto directionsExisted = directions().existsAsFile();
-    const auto directionsBytes = bytesOf (directions());
+    const auto directionsBytes = byteStringOf (directions());
     const auto filesBefore = dir().findChildFiles (juce::File::findFilesAndDirectories, false).size();
 
     holdSlot (6, 43);
@@ -425,7 +425,7 @@ TEST_P (QuickSaveFailure, IsReportedAndChangesNothing)
     EXPECT_EQ (readout(), "PRESET NOT SAVED: 6");
     EXPECT_EQ (recordValues (slotPreset (6)), recordBefore);
     EXPECT_EQ (directions().existsAsFile(), directionsExisted);
-    EXPECT_EQ (bytesOf (directions()), directionsBytes);
+    EXPECT_EQ (byteStringOf (directions()), directionsBytes);
     EXPECT_FALSE (quickSaveFile (3).existsAsFile());
     EXPECT_EQ (switchValues(), onlySlot (2)) << "the slot that was active stays active";
     EXPECT_EQ (presetPanel().currentIndex, 7);
