@@ -24,13 +24,8 @@ AboutProgramComponent::~AboutProgramComponent() = default;
 
 juce::String AboutProgramComponent::makeText (const juce::String& version)
 {
-    return juce::String ("Kelvane Studio Brisvale\n")
-         + "version " + version + " " + systemName() + "\n"
-         + "\n"
-         + MakerAddresses::supportEmail + "\n"
-         + MakerAddresses::webDomain + "\n"
-         + "\n"
-         + "\n";
+    return juce::String ("Kelvane Studio Brisvale\n") + "version " + version + " " + systemName() + "\n" + "\n"
+        + MakerAddresses::supportEmail + "\n" + MakerAddresses::webDomain + "\n" + "\n" + "\n";
 }
 
 juce::String AboutProgramComponent::systemName()

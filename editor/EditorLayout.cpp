@@ -27,8 +27,10 @@ namespace
         const auto top = doubleAsSingle (0.14, height);
         const auto bottom = doubleAsSingle (0.882, height);
 
-        layout.screws = { juce::Rectangle<float> (left, top, side, side), { right, top, side, side },
-                          { left, bottom, side, side }, { right, bottom, side, side } };
+        layout.screws = { juce::Rectangle<float> (left, top, side, side),
+                          { right, top, side, side },
+                          { left, bottom, side, side },
+                          { right, bottom, side, side } };
     }
 
     void placeDividers (EditorLayout& layout, int width, int height) noexcept
@@ -54,15 +56,18 @@ EditorLayout EditorLayout::forSize (int width, int height, float frameWidth, flo
     layout.updateBanner = boxByDouble (0.05, 0.08, 0.2, 0.03, width, height);
     layout.makerCaption = { bySingle (0.05f, width), bySingle (0.031f, height), bySingle (0.205f, width),
                             (int) ((float) width * 0.2f * 0.1f + 0.003f * (float) height) };
-    layout.productCaption = { byDouble (0.27, width), bySingle (0.03f, height), bySingle (0.18f, width), bySingle (0.05f, height) };
+    layout.productCaption = { byDouble (0.27, width), bySingle (0.03f, height), bySingle (0.18f, width),
+                              bySingle (0.05f, height) };
     layout.upperLine = { bySingle (0.05f, width), bySingle (0.2f, height), byDouble (0.8, width), bySingle (0.35f, height) };
-    layout.lowerLine = { bySingle (0.05f, width), (int) (inSingle (0.35f, height) + inSingle (0.2f, height)), byDouble (0.8, width), bySingle (0.35f, height) };
+    layout.lowerLine = { bySingle (0.05f, width), (int) (inSingle (0.35f, height) + inSingle (0.2f, height)),
+                         byDouble (0.8, width), bySingle (0.35f, height) };
     layout.masterColumn = { byDouble (0.85, width), bySingle (0.235f, height), bySingle (0.1f, width), byDouble (0.65, height) };
     layout.presetPanel = boxByDouble (0.5, 0.02, 0.28, 0.08, width, height);
     layout.customPresetPanel = boxByDouble (0.785, 0.02, 0.138, 0.08, width, height);
     layout.valueLabel = readoutBox (width, height, frameWidth, frameHeight);
     layout.loadAlert = { 0, 0, width, height };
-    layout.logoMenu = { bySingle (0.05f, width), bySingle (0.03f, height), bySingle (0.4f, width), (int) ((float) width * 0.2f * 0.1f) };
+    layout.logoMenu = { bySingle (0.05f, width), bySingle (0.03f, height), bySingle (0.4f, width),
+                        (int) ((float) width * 0.2f * 0.1f) };
     layout.windowSizeChanger = sizeSwitchBox (width, height);
 
     placeScrews (layout, width, height);

@@ -10,8 +10,8 @@
 struct EditorLayout
 {
     // The children, in the order the layout pass places them.
-    juce::Rectangle<int> updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn,
-                         presetPanel, customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger;
+    juce::Rectangle<int> updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel,
+        customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger;
 
     // The four screws: top left, top right, bottom left, bottom right.
     std::array<juce::Rectangle<float>, 4> screws;

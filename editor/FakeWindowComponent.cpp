@@ -2,7 +2,8 @@
 
 #include "PopuppWindowComponent.h"
 
-FakeWindowComponent::FakeWindowComponent (PopuppWindowComponent* ownerToTell) : owner (ownerToTell)
+FakeWindowComponent::FakeWindowComponent (PopuppWindowComponent* ownerToTell)
+    : owner (ownerToTell)
 {
 }
 
@@ -13,10 +14,6 @@ void FakeWindowComponent::mouseDown (const juce::MouseEvent&)
     owner->closeAll();
 }
 
-void FakeWindowComponent::paint (juce::Graphics&)
-{
-}
+void FakeWindowComponent::paint (juce::Graphics&) {}
 
-void FakeWindowComponent::resized()
-{
-}
+void FakeWindowComponent::resized() {}

@@ -22,9 +22,7 @@ MenuComponent::~MenuComponent()
     websiteRow.reset();
 }
 
-void MenuComponent::paint (juce::Graphics&)
-{
-}
+void MenuComponent::paint (juce::Graphics&) {}
 
 void MenuComponent::resized()
 {

@@ -31,7 +31,8 @@ namespace
 // panels, the master column, the captions, the about box, the preset panels, the size switch,
 // the banner, the load alert, the logo menu, its click-away layer and its menu.
 AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& processor)
-    : AudioProcessorEditor (processor), audioProcessor (processor)
+    : AudioProcessorEditor (processor),
+      audioProcessor (processor)
 {
     // The value readout, added at once so that it lies lowest.
     valueLabel = std::make_unique<PluginValueLabel> (processor);
@@ -76,8 +77,9 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
     // its about box, click-away layer and menu to this editor as it is built.
     logoMenu = std::make_unique<PopuppWindowComponent> (*this, updateBanner->getUpdateThread().currentVersion);
 
-    for (auto* child : std::initializer_list<juce::Component*> { presetPanel.get(), customPresetPanel.get(), windowSizeChanger.get(),
-                                                               updateBanner.get(), loadAlert.get(), logoMenu.get() })
+    for (auto* child :
+         std::initializer_list<juce::Component*> { presetPanel.get(), customPresetPanel.get(), windowSizeChanger.get(),
+                                                   updateBanner.get(), loadAlert.get(), logoMenu.get() })
         addAndMakeVisible (child);
 
     // The logo menu's click-away layer to the front, then its menu.
@@ -98,9 +100,9 @@ EditorLayout AmbrelAudioProcessorEditor::layoutFor (int width, int height) const
 
 std::array<juce::Component*, 12> AmbrelAudioProcessorEditor::getChildSlots() const noexcept
 {
-    return { updateBanner.get(), makerCaption.get(), productCaption.get(), upperLine.get(), lowerLine.get(),
-             masterColumn.get(), presetPanel.get(), customPresetPanel.get(), valueLabel.get(), loadAlert.get(),
-             logoMenu.get(), windowSizeChanger.get() };
+    return { updateBanner.get(), makerCaption.get(), productCaption.get(), upperLine.get(),
+             lowerLine.get(),    masterColumn.get(), presetPanel.get(),    customPresetPanel.get(),
+             valueLabel.get(),   loadAlert.get(),    logoMenu.get(),       windowSizeChanger.get() };
 }
 
 void AmbrelAudioProcessorEditor::paint (juce::Graphics& g)

@@ -7,7 +7,8 @@
 
 PopuppWindowComponent::PopuppWindowComponent (juce::Component& editorToCover, const juce::String& version,
                                               const WebPageLauncher& webPageLauncher)
-    : editor (&editorToCover), launcher (webPageLauncher)
+    : editor (&editorToCover),
+      launcher (webPageLauncher)
 {
     aboutBox = std::make_unique<AboutProgramComponent> (version);
     clickAway = std::make_unique<FakeWindowComponent> (this);
@@ -42,9 +43,7 @@ void PopuppWindowComponent::mouseUp (const juce::MouseEvent& event)
     resized();
 }
 
-void PopuppWindowComponent::paint (juce::Graphics&)
-{
-}
+void PopuppWindowComponent::paint (juce::Graphics&) {}
 
 void PopuppWindowComponent::resized()
 {
@@ -52,8 +51,7 @@ void PopuppWindowComponent::resized()
     editorHeight = (float) editor->getHeight();
 
     const auto a = 0.6f * editorWidth;
-    aboutBox->setBounds ((int) ((editorWidth - a) * 0.5f), (int) ((editorHeight - 0.5f * a) * 0.5f), (int) a,
-                         (int) (0.5f * a));
+    aboutBox->setBounds ((int) ((editorWidth - a) * 0.5f), (int) ((editorHeight - 0.5f * a) * 0.5f), (int) a, (int) (0.5f * a));
     aboutBox->setVisible (aboutBox->shown);
 
     clickAway->setBounds (0, 0, (int) editorWidth, (int) editorHeight);

@@ -5,7 +5,10 @@
 
 WebsiteComponent::WebsiteComponent (PopuppWindowComponent* ownerToTell, const juce::String& addressToOpen,
                                     const juce::String& caption, bool opensPage)
-    : isLink (opensPage), address (addressToOpen), captionText (caption), owner (ownerToTell)
+    : isLink (opensPage),
+      address (addressToOpen),
+      captionText (caption),
+      owner (ownerToTell)
 {
     label.setJustificationType (juce::Justification::centred);
     label.setText (captionText, juce::dontSendNotification);

@@ -8,8 +8,7 @@ class PopuppWindowComponent;
 class WebsiteComponent : public juce::Component
 {
 public:
-    WebsiteComponent (PopuppWindowComponent* owner, const juce::String& address, const juce::String& caption,
-                      bool isLink);
+    WebsiteComponent (PopuppWindowComponent* owner, const juce::String& address, const juce::String& caption, bool isLink);
     ~WebsiteComponent() override;
 
     void mouseEnter (const juce::MouseEvent& event) override;
@@ -21,7 +20,7 @@ public:
     bool isHovered() const noexcept { return hovered; }
     const juce::String& getAddress() const noexcept { return address; }
 
-    static constexpr juce::uint32 captionColour = 0xffa4a4a4;   // the framework's grey brightened by 0.4
+    static constexpr juce::uint32 captionColour = 0xffa4a4a4; // the framework's grey brightened by 0.4
     static constexpr juce::uint32 frameColour = 0xff808080;
     static constexpr juce::uint32 hoveredFrameColour = 0xff555555;
 

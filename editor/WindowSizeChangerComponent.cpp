@@ -21,9 +21,7 @@ namespace
     };
 
     // In the order a click steps through them, back to the first after the last.
-    constexpr std::array<WindowSize, 3> windowSizes { { { 1.0f, 1.0f, 0.5f },
-                                                        { 2.0f, 1.5f, 1.0f },
-                                                        { 0.0f, 0.7f, 0.0f } } };
+    constexpr std::array<WindowSize, 3> windowSizes { { { 1.0f, 1.0f, 0.5f }, { 2.0f, 1.5f, 1.0f }, { 0.0f, 0.7f, 0.0f } } };
 
     // Compared exactly: a stored value other than 1, 2 or 0 stands for no size at all.
     std::optional<size_t> positionOf (float storedValue) noexcept
@@ -50,8 +48,8 @@ WindowSizeChangerComponent::~WindowSizeChangerComponent() = default;
 // The top-left corner stays where it is; the framework passes the new size on to the host.
 void WindowSizeChangerComponent::resizeEditor (float scale)
 {
-    editor->setBounds (editor->getX(), editor->getY(),
-                       LayoutMaths::bySingle (scale, baseWidth), LayoutMaths::bySingle (scale, baseHeight));
+    editor->setBounds (editor->getX(), editor->getY(), LayoutMaths::bySingle (scale, baseWidth),
+                       LayoutMaths::bySingle (scale, baseHeight));
 }
 
 // Every release of a press that began here counts, wherever the pointer is released. The new

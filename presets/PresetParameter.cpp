@@ -35,13 +35,14 @@ void PresetParameter::resetPreset()
     const auto parameters = PresetValueOrder::parametersOf (*processor);
     size_t position = 0;
 
-    PresetValueOrder::forEachField (*this, [&] (auto& field)
-    {
-        const auto value = parameters[position++]->getValue();
+    PresetValueOrder::forEachField (*this,
+                                    [&] (auto& field)
+                                    {
+                                        const auto value = parameters[position++]->getValue();
 
-        if constexpr (std::is_same_v<std::decay_t<decltype (field)>, bool>)
-            field = value != 0.0f;
-        else
-            field = value;
-    });
+                                        if constexpr (std::is_same_v<std::decay_t<decltype (field)>, bool>)
+                                            field = value != 0.0f;
+                                        else
+                                            field = value;
+                                    });
 }

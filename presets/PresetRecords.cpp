@@ -15,15 +15,16 @@ PresetParameter* AmbrelAudioProcessor::makePreset (juce::Array<juce::var> values
     int position = 0;
 
     // Positions past the end of a short array read as 0 rather than past the array.
-    PresetValueOrder::forEachField (*preset, [&] (auto& field)
-    {
-        const auto element = values[position++];
+    PresetValueOrder::forEachField (*preset,
+                                    [&] (auto& field)
+                                    {
+                                        const auto element = values[position++];
 
-        if constexpr (std::is_same_v<std::decay_t<decltype (field)>, bool>)
-            field = static_cast<bool> (element);
-        else
-            field = (float) static_cast<double> (element);
-    });
+                                        if constexpr (std::is_same_v<std::decay_t<decltype (field)>, bool>)
+                                            field = static_cast<bool> (element);
+                                        else
+                                            field = (float) static_cast<double> (element);
+                                    });
 
     return preset;
 }

@@ -16,33 +16,58 @@ namespace PresetValueOrder
     template <typename Record, typename Visitor>
     void forEachField (Record& r, Visitor&& visit)
     {
-        visit (r.upperTime);        visit (r.lowerTime);
-        visit (r.upperTempo);       visit (r.lowerTempo);
-        visit (r.upperIsMS);        visit (r.lowerIsMS);
-        visit (r.upperIsTriple);    visit (r.lowerIsTriplet);
-        visit (r.upperFeed);        visit (r.lowerFeed);
-        visit (r.upperDelayWet);    visit (r.lowerDelayWet);
-        visit (r.upperFreqEQShape); visit (r.lowerFreqEQShape);
-        visit (r.upperFreq);        visit (r.lowerFreq);
-        visit (r.upperFreqLevel);   visit (r.lowerFreqLevel);
-        visit (r.upperRate);        visit (r.lowerRate);
-        visit (r.upperMainPan);     visit (r.lowerMainPan);
-        visit (r.upperPanEQShape);  visit (r.lowerPanEQShape);
-        visit (r.upperPanShape);    visit (r.lowerPanShape);
-        visit (r.upperPanLevel);    visit (r.lowerPanLevel);
-        visit (r.upperShape);       visit (r.lowerShape);
-        visit (r.upperAmbient);     visit (r.lowerAmbient);
-        visit (r.upperType);        visit (r.lowerType);
-        visit (r.upperMix);         visit (r.lowerMix);
-        visit (r.upperIsBypass);    visit (r.lowerIsBypass);
+        visit (r.upperTime);
+        visit (r.lowerTime);
+        visit (r.upperTempo);
+        visit (r.lowerTempo);
+        visit (r.upperIsMS);
+        visit (r.lowerIsMS);
+        visit (r.upperIsTriple);
+        visit (r.lowerIsTriplet);
+        visit (r.upperFeed);
+        visit (r.lowerFeed);
+        visit (r.upperDelayWet);
+        visit (r.lowerDelayWet);
+        visit (r.upperFreqEQShape);
+        visit (r.lowerFreqEQShape);
+        visit (r.upperFreq);
+        visit (r.lowerFreq);
+        visit (r.upperFreqLevel);
+        visit (r.lowerFreqLevel);
+        visit (r.upperRate);
+        visit (r.lowerRate);
+        visit (r.upperMainPan);
+        visit (r.lowerMainPan);
+        visit (r.upperPanEQShape);
+        visit (r.lowerPanEQShape);
+        visit (r.upperPanShape);
+        visit (r.lowerPanShape);
+        visit (r.upperPanLevel);
+        visit (r.lowerPanLevel);
+        visit (r.upperShape);
+        visit (r.lowerShape);
+        visit (r.upperAmbient);
+        visit (r.lowerAmbient);
+        visit (r.upperType);
+        visit (r.lowerType);
+        visit (r.upperMix);
+        visit (r.lowerMix);
+        visit (r.upperIsBypass);
+        visit (r.lowerIsBypass);
         visit (r.mainIsBypass);
         visit (r.mainMix);
         visit (r.isAutogain);
     }
 
     // A field's value as a normalised number: switches are 1 or 0.
-    inline float valueOf (float field) noexcept { return field; }
-    inline float valueOf (bool field) noexcept  { return field ? 1.0f : 0.0f; }
+    inline float valueOf (float field) noexcept
+    {
+        return field;
+    }
+    inline float valueOf (bool field) noexcept
+    {
+        return field ? 1.0f : 0.0f;
+    }
 
     // The record's 41 values in preset value order.
     template <typename Record>
@@ -59,8 +84,7 @@ namespace PresetValueOrder
 
     // setPreset's order: the time-mode and triplet switches come before any delay time,
     // so the four time values go last, line 1's time and tempo first.
-    constexpr std::array<int, size> applicationOrder {
-        4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-        30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 0, 2, 1, 3
-    };
+    constexpr std::array<int, size> applicationOrder { 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                                       18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                                       32, 33, 34, 35, 36, 37, 38, 39, 40, 0,  2,  1,  3 };
 }

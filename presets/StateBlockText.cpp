@@ -34,10 +34,26 @@ namespace
             int extra = 0;
             juce::uint32 minimum = 0, c = 0;
 
-            if ((lead & 0xe0) == 0xc0)      { extra = 1; minimum = 0x80;    c = lead & 0x1fu; }
-            else if ((lead & 0xf0) == 0xe0) { extra = 2; minimum = 0x800;   c = lead & 0x0fu; }
-            else if ((lead & 0xf8) == 0xf0) { extra = 3; minimum = 0x10000; c = lead & 0x07u; }
-            else                            return false;
+            if ((lead & 0xe0) == 0xc0)
+            {
+                extra = 1;
+                minimum = 0x80;
+                c = lead & 0x1fu;
+            }
+            else if ((lead & 0xf0) == 0xe0)
+            {
+                extra = 2;
+                minimum = 0x800;
+                c = lead & 0x0fu;
+            }
+            else if ((lead & 0xf8) == 0xf0)
+            {
+                extra = 3;
+                minimum = 0x10000;
+                c = lead & 0x07u;
+            }
+            else
+                return false;
 
             if (size - i <= (size_t) extra)
                 return false;

@@ -19,7 +19,8 @@ namespace
 }
 
 XmlShape::XmlShape (const juce::String& text, int maximumElements)
-    : t (text.getCharPointer()), elementsLeft (maximumElements)
+    : t (text.getCharPointer()),
+      elementsLeft (maximumElements)
 {
 }
 

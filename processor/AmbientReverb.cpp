@@ -3,7 +3,7 @@
 #include "CustomConvReverb.h"
 
 #if BRISVALE_HAS_RESOURCES
- #include <BinaryData.h>
+#include <BinaryData.h>
 #endif
 
 #include <algorithm>
@@ -74,8 +74,8 @@ int AmbientReverb::typeFromValue (float typeValue) noexcept
 AmbientReverb::ImpulseResponse AmbientReverb::impulseResponseForType (int type) noexcept
 {
     static constexpr const char* names[] = { "Gold_Plated_flac", "BIG_HALL_E001_M2S_wav", "Huge_hall_1_flac",
-                                             "Large_Light_flac", "Concert_Waveng_flac", "Reverse_1_flac",
-                                             "Whispers_flac", "woodenbox_flac" };
+                                             "Large_Light_flac", "Concert_Waveng_flac",   "Reverse_1_flac",
+                                             "Whispers_flac",    "woodenbox_flac" };
 
     if (type < firstType || type > lastType)
         return {};
@@ -83,11 +83,11 @@ AmbientReverb::ImpulseResponse AmbientReverb::impulseResponseForType (int type) 
     ImpulseResponse response;
     response.resourceName = names[type - firstType];
 
-   #if BRISVALE_HAS_RESOURCES
+#if BRISVALE_HAS_RESOURCES
     int size = 0;
     response.data = BinaryData::getNamedResource (response.resourceName, size);
     response.size = response.data != nullptr ? (size_t) size : 0;
-   #endif
+#endif
 
     return response;
 }

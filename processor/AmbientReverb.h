@@ -29,8 +29,8 @@ public:
     // What the stage keeps for the line between blocks.
     struct State
     {
-        CustomConvReverb* reverb;   // null before the first preparation: the stage then does nothing
-        std::int32_t& irType;       // the type last requested; -1 for none
+        CustomConvReverb* reverb; // null before the first preparation: the stage then does nothing
+        std::int32_t& irType; // the type last requested; -1 for none
         float& ambientSmoothed;
     };
 
@@ -45,7 +45,7 @@ public:
     struct ImpulseResponse
     {
         const char* resourceName = nullptr; // name in BinaryData
-        const void* data = nullptr;         // null while the resource is not embedded
+        const void* data = nullptr; // null while the resource is not embedded
         size_t size = 0;
     };
 

@@ -44,8 +44,8 @@ namespace
 
 void AmbrelAudioProcessor::sizeWorkBuffers (int numSamples, int capacity)
 {
-    for (auto* workBuffer : { &upperDryBuffer, &upperLineBuffer, &lowerDryBuffer,
-                              &lowerLineBuffer, &upperReverbBuffer, &lowerReverbBuffer })
+    for (auto* workBuffer :
+         { &upperDryBuffer, &upperLineBuffer, &lowerDryBuffer, &lowerLineBuffer, &upperReverbBuffer, &lowerReverbBuffer })
         resizeWorkBuffer (*workBuffer, numSamples, capacity);
 }
 
@@ -75,9 +75,10 @@ void AmbrelAudioProcessor::growBlockCapacity (int capacity)
 DelayLine AmbrelAudioProcessor::delayLine (Line which) noexcept
 {
     auto l = line (which);
-    return { { *l.isBypassParam, *l.isMSParam, *l.isTripletParam, *l.timeParam, *l.tempoParam, *l.feedParam,
-               *l.delayWetParam },
-             l.delay, l.delayBuffer, l.lineBuffer };
+    return { { *l.isBypassParam, *l.isMSParam, *l.isTripletParam, *l.timeParam, *l.tempoParam, *l.feedParam, *l.delayWetParam },
+             l.delay,
+             l.delayBuffer,
+             l.lineBuffer };
 }
 
 SweptEq AmbrelAudioProcessor::sweptEq (Line which) noexcept
@@ -95,7 +96,8 @@ AutoPan AmbrelAudioProcessor::autoPan (Line which) noexcept
 {
     auto l = line (which);
     return { { *l.isBypassParam, *l.panEQShapeParam, *l.mainPanParam, *l.panShapeParam, *l.shapeParam },
-             l.panGains, l.lineBuffer };
+             l.panGains,
+             l.lineBuffer };
 }
 
 AmbientReverb AmbrelAudioProcessor::ambientReverb (Line which) noexcept
@@ -103,7 +105,8 @@ AmbientReverb AmbrelAudioProcessor::ambientReverb (Line which) noexcept
     auto l = line (which);
     return { { *l.isBypassParam, *l.ambientParam, *l.typeParam },
              { l.reverb.get(), l.irType, l.ambientSmoothed },
-             l.lineBuffer, l.reverbBuffer };
+             l.lineBuffer,
+             l.reverbBuffer };
 }
 
 LineMixer AmbrelAudioProcessor::lineMixer() noexcept
@@ -122,8 +125,8 @@ AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepEqLfos (int numSample
 {
     stoppedSampleCounter = hostPlaying ? 0 : TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
 
-    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
-                                                  beatsPerBar * samplesPerBeat);
+    const auto timeBase =
+        TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter, beatsPerBar * samplesPerBeat);
     LineValues values;
 
     for (auto which : bothLines)
@@ -141,8 +144,8 @@ AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepPanLfos (int numSampl
     if (! hostPlaying)
         stoppedSampleCounter = TempoLfo::advanceStoppedCounter (stoppedSampleCounter, numSamples);
 
-    const auto timeBase = TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter,
-                                                  beatsPerBar * samplesPerBeat);
+    const auto timeBase =
+        TempoLfo::makeTimeBase (hostPlaying, positionSamples, stoppedSampleCounter, beatsPerBar * samplesPerBeat);
     LineValues phases;
 
     for (auto which : bothLines)
@@ -161,8 +164,7 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
 
     // A rebuild prepares for this block size. Otherwise the capacity only grows: a host that asks
     // for shorter blocks may still send the longer ones it asked for before.
-    const auto capacity = juce::jmax (blockSize, smallestBlockCapacity,
-                                      rebuilds ? 0 : (int) chainSpec.maximumBlockSize);
+    const auto capacity = juce::jmax (blockSize, smallestBlockCapacity, rebuilds ? 0 : (int) chainSpec.maximumBlockSize);
 
     filterSpec.maximumBlockSize = (juce::uint32) blockSize;
     sizeWorkBuffers (blockSize, capacity);
@@ -205,8 +207,7 @@ void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
 
     preparedSampleRate = (float) sampleRate;
 
-    filterSpec.sampleRate = (sampleRate >= lowestFilterRate && sampleRate <= highestFilterRate) ? sampleRate
-                                                                                                 : fallbackFilterRate;
+    filterSpec.sampleRate = (sampleRate >= lowestFilterRate && sampleRate <= highestFilterRate) ? sampleRate : fallbackFilterRate;
     filterSpec.numChannels = (juce::uint32) chainChannels;
 
     for (auto which : bothLines)
@@ -331,7 +332,8 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
 
     processingActive = true;
 
-    for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels()); ++channel)
+    for (auto channel = getTotalNumInputChannels(); channel < juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels());
+         ++channel)
         buffer.clear (channel, 0, numSamples);
 
     // Nothing usable has been prepared yet, or the work buffers do not match: pass through.

@@ -13,10 +13,10 @@ public:
     struct Parameters
     {
         const BoolParameter& isBypass;
-        const BoolParameter& isOn;       // the line's auto-pan switch
+        const BoolParameter& isOn; // the line's auto-pan switch
         const FloatParameter& mainPan;
         const FloatParameter& panShape;
-        const FloatParameter& depth;     // the line's pan level
+        const FloatParameter& depth; // the line's pan level
     };
 
     struct Gains

@@ -12,7 +12,15 @@ class BiquadLimiter
 {
 public:
     // Coefficient positions in `coefficients` and `previousCoefficients`.
-    enum Index { a0, a1, a2, b0, b1, b2 };
+    enum Index
+    {
+        a0,
+        a1,
+        a2,
+        b0,
+        b1,
+        b2
+    };
 
     explicit BiquadLimiter (const std::array<float, 6>& initialCoefficients) noexcept;
 

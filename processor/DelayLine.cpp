@@ -10,8 +10,8 @@ namespace
     constexpr float parameterGlide = 0.005f;
 }
 
-DelayLine::DelayLine (const Parameters& parametersToRead, DelayLineState& stateToRun,
-                      juce::AudioBuffer<float>& memoryToUse, juce::AudioBuffer<float>& lineBufferToProcess) noexcept
+DelayLine::DelayLine (const Parameters& parametersToRead, DelayLineState& stateToRun, juce::AudioBuffer<float>& memoryToUse,
+                      juce::AudioBuffer<float>& lineBufferToProcess) noexcept
     : parameters (parametersToRead),
       state (stateToRun),
       memory (memoryToUse),
@@ -46,8 +46,7 @@ void DelayLine::clear() noexcept
     // Cleared sample by sample rather than through the buffer's clear flag, so the
     // memory is silent whatever the flag says.
     for (int channel = 0; channel < memory.getNumChannels(); ++channel)
-        juce::FloatVectorOperations::clear (memory.getWritePointer (channel),
-                                            memory.getNumSamples());
+        juce::FloatVectorOperations::clear (memory.getWritePointer (channel), memory.getNumSamples());
 
     // Only ever smaller than recorded if the memory could not be built; never read past it.
     state.bufferLength = juce::jmin (state.bufferLength, memory.getNumSamples());
@@ -55,11 +54,8 @@ void DelayLine::clear() noexcept
 
 bool DelayLine::hasUsableMemory (int numSamples) const noexcept
 {
-    return state.bufferLength > 0
-        && memory.getNumChannels() >= 2
-        && memory.getNumSamples() >= state.bufferLength
-        && lineBuffer.getNumChannels() >= 2
-        && lineBuffer.getNumSamples() >= numSamples;
+    return state.bufferLength > 0 && memory.getNumChannels() >= 2 && memory.getNumSamples() >= state.bufferLength
+        && lineBuffer.getNumChannels() >= 2 && lineBuffer.getNumSamples() >= numSamples;
 }
 
 void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>& delayBarTable) noexcept

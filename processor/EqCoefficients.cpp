@@ -59,8 +59,8 @@ namespace EqCoefficients
         const auto raw = design<double> (filterType, designFrequency (frequency, filterRate), level, filterRate);
         const auto scale = 1.0 / raw[3];
 
-        return { (float) (raw[0] * scale), (float) (raw[1] * scale), (float) (raw[2] * scale),
-                 (float) (raw[4] * scale), (float) (raw[5] * scale) };
+        return { (float) (raw[0] * scale), (float) (raw[1] * scale), (float) (raw[2] * scale), (float) (raw[4] * scale),
+                 (float) (raw[5] * scale) };
     }
 
     Target singlePrecisionTarget (std::int32_t filterType, float frequency, float level, double filterRate) noexcept

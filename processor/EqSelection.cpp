@@ -32,12 +32,12 @@ namespace EqSelection
     {
         switch (index)
         {
-            case 0:  return SweepBand { 300.0f, 1500.0f };
-            case 1:  return SweepBand { 500.0f, 3000.0f };
-            case 2:  return SweepBand { 1800.0f, 4500.0f };
-            case 3:  return SweepBand { 5000.0f, 9000.0f };
-            case 4:  return SweepBand { 7000.0f, 14000.0f };
-            case 6:  return SweepBand { 400.0f, 14000.0f };
+            case 0: return SweepBand { 300.0f, 1500.0f };
+            case 1: return SweepBand { 500.0f, 3000.0f };
+            case 2: return SweepBand { 1800.0f, 4500.0f };
+            case 3: return SweepBand { 5000.0f, 9000.0f };
+            case 4: return SweepBand { 7000.0f, 14000.0f };
+            case 6: return SweepBand { 400.0f, 14000.0f };
             default: return std::nullopt;
         }
     }

@@ -23,7 +23,12 @@ namespace
     class OwnBufferPlan
     {
     public:
-        enum class Kind { complexToComplex, realToComplex, complexToReal };
+        enum class Kind
+        {
+            complexToComplex,
+            realToComplex,
+            complexToReal
+        };
 
         // Null when FFTW or the memory is not to be had.
         static OwnBufferPlan* make (Kind kind, int size, int sign) noexcept

@@ -69,8 +69,8 @@ void LineMixer::mix (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
             const auto a = dryUpper[c][i] * (1.0f - upperMix) + upperLine * upperMix;
             const auto b = dryLower[c][i] * (1.0f - lowerMix) + lowerLine * lowerMix;
 
-            out[c][i] = gainApplies ? (1.0f - mainMix) * in + gain * ((a + b) * mainMix)
-                                    : (1.0f - mainMix) * in + (a + b) * mainMix;
+            out[c][i] =
+                gainApplies ? (1.0f - mainMix) * in + gain * ((a + b) * mainMix) : (1.0f - mainMix) * in + (a + b) * mainMix;
         }
     }
 

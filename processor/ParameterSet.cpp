@@ -7,22 +7,22 @@ namespace
 {
     // The 41 audio parameters in ID order: the order of the saved state's attributes.
     constexpr const char* idList[] = {
-        "Upper_Time", "Lower_Time", "Upper_is_MS", "Lower_is_MS", "Upper_is_Triple", "Lower_is_Triplet",
-        "Upper_Feed", "Lower_Feed", "Upper_Delay_Wet", "Lower_Delay_Wet", "Upper_Freq_EQShape",
-        "Lower_Freq_EQShape", "Upper_Freq", "Lower_Freq", "Upper_Freq_Level", "Lower_Freq_Level", "Upper_Rate",
-        "Lower_Rate", "Upper_Main_Pan", "Lower_Main_Pan", "Upper_Pan_EQShape", "Lower_Pan_EQShape",
-        "Upper_Pan_Level", "Lower_Pan_Level", "Upper_Shape", "Lower_Shape", "Upper_Ambient", "Lower_Ambient",
-        "Upper_Type", "Lower_Type", "Upper_Mix", "Lower_Mix", "Upper_is_Bypass", "Lower_is_Bypass", "Main_Mix",
-        "Main_is_Bypass", "is_Autogain", "Upper_Tempo", "Lower_Tempo", "Upper_Pan_Shape", "Lower_Pan_Shape"
+        "Upper_Time",     "Lower_Time",     "Upper_is_MS",       "Lower_is_MS",       "Upper_is_Triple",    "Lower_is_Triplet",
+        "Upper_Feed",     "Lower_Feed",     "Upper_Delay_Wet",   "Lower_Delay_Wet",   "Upper_Freq_EQShape", "Lower_Freq_EQShape",
+        "Upper_Freq",     "Lower_Freq",     "Upper_Freq_Level",  "Lower_Freq_Level",  "Upper_Rate",         "Lower_Rate",
+        "Upper_Main_Pan", "Lower_Main_Pan", "Upper_Pan_EQShape", "Lower_Pan_EQShape", "Upper_Pan_Level",    "Lower_Pan_Level",
+        "Upper_Shape",    "Lower_Shape",    "Upper_Ambient",     "Lower_Ambient",     "Upper_Type",         "Lower_Type",
+        "Upper_Mix",      "Lower_Mix",      "Upper_is_Bypass",   "Lower_is_Bypass",   "Main_Mix",           "Main_is_Bypass",
+        "is_Autogain",    "Upper_Tempo",    "Lower_Tempo",       "Upper_Pan_Shape",   "Lower_Pan_Shape"
     };
 
     constexpr const char* nameList[] = {
-        "1st MS", "2nd MS", "1st is MS", "2nd is MS", "1st is Triplet", "2nd is Triplet", "1st Feed", "2nd Feed",
-        "1st Delay Wet", "2nd Delay Wet", "1st EQ Shape", "2nd EQ Shape", "1st EQ Freq", "2nd EQ Freq",
-        "1st EQ Rate", "2nd EQ Rate", "1st EQ Level", "2nd EQ Level", "1st Main Pan", "2nd Main Pan",
-        "1st Autopan", "2nd Autopan", "1st Pan Level", "2nd Pan Level", "1st Pan Rate", "2nd Pan Rate",
-        "1st Ambient", "2nd Ambient", "1st AmbType", "2nd AmbType", "1st Mix", "2nd Mix", "1st Bypass",
-        "2nd Bypass", "Mix", "Bypass", "Autogain", "1st Tempo", "2nd Tempo", "1st Pan Shape", "2nd Pan Shape"
+        "1st MS",      "2nd MS",        "1st is MS",     "2nd is MS",    "1st is Triplet", "2nd is Triplet", "1st Feed",
+        "2nd Feed",    "1st Delay Wet", "2nd Delay Wet", "1st EQ Shape", "2nd EQ Shape",   "1st EQ Freq",    "2nd EQ Freq",
+        "1st EQ Rate", "2nd EQ Rate",   "1st EQ Level",  "2nd EQ Level", "1st Main Pan",   "2nd Main Pan",   "1st Autopan",
+        "2nd Autopan", "1st Pan Level", "2nd Pan Level", "1st Pan Rate", "2nd Pan Rate",   "1st Ambient",    "2nd Ambient",
+        "1st AmbType", "2nd AmbType",   "1st Mix",       "2nd Mix",      "1st Bypass",     "2nd Bypass",     "Mix",
+        "Bypass",      "Autogain",      "1st Tempo",     "2nd Tempo",    "1st Pan Shape",  "2nd Pan Shape"
     };
 
     // List positions of line 1's parameters; line 2's follow each at the next position.
@@ -77,17 +77,17 @@ ParameterType* AmbrelAudioProcessor::inIdOrder (size_t listPosition, ParameterTy
 
 FloatParameter* AmbrelAudioProcessor::makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range)
 {
-    return inIdOrder (listPosition, new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) },
-                                                        parameterNames.at (listPosition),
-                                                        juce::NormalisableRange<float> (range.minimum, range.maximum, range.interval),
-                                                        range.defaultValue, juce::AudioParameterFloatAttributes()));
+    return inIdOrder (listPosition,
+                      new FloatParameter (juce::ParameterID { parameterIds.at (listPosition) }, parameterNames.at (listPosition),
+                                          juce::NormalisableRange<float> (range.minimum, range.maximum, range.interval),
+                                          range.defaultValue, juce::AudioParameterFloatAttributes()));
 }
 
 BoolParameter* AmbrelAudioProcessor::makeBoolParameter (size_t listPosition, bool defaultValue)
 {
-    return inIdOrder (listPosition, new BoolParameter (juce::ParameterID { parameterIds.at (listPosition) },
-                                                       parameterNames.at (listPosition), defaultValue,
-                                                       juce::AudioParameterBoolAttributes()));
+    return inIdOrder (listPosition,
+                      new BoolParameter (juce::ParameterID { parameterIds.at (listPosition) }, parameterNames.at (listPosition),
+                                         defaultValue, juce::AudioParameterBoolAttributes()));
 }
 
 template <typename ParameterType>
@@ -115,8 +115,8 @@ void AmbrelAudioProcessor::createLineParameters (Line which)
     l.freqParam = makeFloatParameter (freqPosition + offset, ParameterRanges::freq);
     const juce::String frequencyId { isUpper ? "FIRST_paramFrequency" : "SECOND_paramFrequency" };
     const auto& hidden = ParameterRanges::paramFrequency;
-    l.paramFrequency = std::make_unique<FloatParameter> (juce::ParameterID { frequencyId }, frequencyId,
-                                                         hidden.minimum, hidden.maximum, hidden.defaultValue);
+    l.paramFrequency = std::make_unique<FloatParameter> (juce::ParameterID { frequencyId }, frequencyId, hidden.minimum,
+                                                         hidden.maximum, hidden.defaultValue);
     addHostParameter (l.freqParam);
 
     l.freqLevelParam = addHostParameter (makeFloatParameter (freqLevelPosition + offset, ParameterRanges::freqLevel));
@@ -160,8 +160,8 @@ void AmbrelAudioProcessor::createPresetSwitches()
                                                       "Preset " + juce::String (9 - i), false,
                                                       juce::AudioParameterBoolAttributes()));
 
-    presetSwitches->push_back (new BoolParameter (juce::ParameterID { "preset_9" }, "Preset 1", true,
-                                                  juce::AudioParameterBoolAttributes()));
+    presetSwitches->push_back (
+        new BoolParameter (juce::ParameterID { "preset_9" }, "Preset 1", true, juce::AudioParameterBoolAttributes()));
 }
 
 void AmbrelAudioProcessor::addPresetSwitches()
@@ -184,8 +184,7 @@ void AmbrelAudioProcessor::recallActiveSlot()
 
         const juce::AudioProcessorParameter& presetSwitch = *presetSwitches->at (k);
 
-        if (presetSwitch.getValue() >= 0.5f && slotIndex < presetCount
-            && (*loadedPresets)[slotIndex] != nullptr)
+        if (presetSwitch.getValue() >= 0.5f && slotIndex < presetCount && (*loadedPresets)[slotIndex] != nullptr)
             (*loadedPresets)[slotIndex]->setPreset();
     }
 }

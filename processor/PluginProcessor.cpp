@@ -59,9 +59,10 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
 
     processingActive = true;
 
-    sizeChangerParam = std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "SIZE_CHANGER" }, "size changer",
-                                                                    juce::NormalisableRange<float> (0.0f, 2.0f, 0.01f, 1.0f, false),
-                                                                    0.5f, juce::AudioParameterFloatAttributes());
+    sizeChangerParam =
+        std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "SIZE_CHANGER" }, "size changer",
+                                                     juce::NormalisableRange<float> (0.0f, 2.0f, 0.01f, 1.0f, false), 0.5f,
+                                                     juce::AudioParameterFloatAttributes());
     static_cast<juce::AudioProcessorParameter&> (*sizeChangerParam).setValue (0.5f);
 }
 
@@ -150,20 +151,41 @@ const juce::String AmbrelAudioProcessor::getName() const
 
 void AmbrelAudioProcessor::releaseResources() {}
 
-double AmbrelAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool AmbrelAudioProcessor::acceptsMidi() const { return false; }
-bool AmbrelAudioProcessor::producesMidi() const { return false; }
-bool AmbrelAudioProcessor::isMidiEffect() const { return false; }
+double AmbrelAudioProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
+bool AmbrelAudioProcessor::acceptsMidi() const
+{
+    return false;
+}
+bool AmbrelAudioProcessor::producesMidi() const
+{
+    return false;
+}
+bool AmbrelAudioProcessor::isMidiEffect() const
+{
+    return false;
+}
 
 juce::AudioProcessorEditor* AmbrelAudioProcessor::createEditor()
 {
     return new AmbrelAudioProcessorEditor (*this);
 }
 
-bool AmbrelAudioProcessor::hasEditor() const { return true; }
+bool AmbrelAudioProcessor::hasEditor() const
+{
+    return true;
+}
 
-int AmbrelAudioProcessor::getNumPrograms() { return 1; }
-int AmbrelAudioProcessor::getCurrentProgram() { return 0; }
+int AmbrelAudioProcessor::getNumPrograms()
+{
+    return 1;
+}
+int AmbrelAudioProcessor::getCurrentProgram()
+{
+    return 0;
+}
 void AmbrelAudioProcessor::setCurrentProgram (int) {}
 
 // The VST3 client shows one program as a program list of one; the host wants it named.

@@ -20,7 +20,10 @@
 
 class BiquadLimiter;
 class CustomConvReverb;
-namespace ParameterRanges { struct Range; }
+namespace ParameterRanges
+{
+    struct Range;
+}
 class PresetParameter;
 struct FactoryPreset;
 
@@ -63,7 +66,11 @@ public:
     void makeParameterNames();
 
     // Everything that exists once per delay line, so both lines run through one code path.
-    enum class Line { upper, lower };
+    enum class Line
+    {
+        upper,
+        lower
+    };
     static constexpr Line bothLines[] { Line::upper, Line::lower };
 
     // One value for each line, e.g. the LFO values of a block.
@@ -72,8 +79,8 @@ public:
         float upper = 0.0f;
         float lower = 0.0f;
 
-        float& operator[] (Line which) noexcept              { return which == Line::upper ? upper : lower; }
-        const float& operator[] (Line which) const noexcept  { return which == Line::upper ? upper : lower; }
+        float& operator[] (Line which) noexcept { return which == Line::upper ? upper : lower; }
+        const float& operator[] (Line which) const noexcept { return which == Line::upper ? upper : lower; }
     };
 
     // The members of one line, each reached by its own name. Every field is set by name from

@@ -22,8 +22,8 @@ public:
     {
     }
 
-    void store (SweepBand band) noexcept         { bits.store (pack (band), std::memory_order_relaxed); }
-    SweepBand load() const noexcept              { return unpack (bits.load (std::memory_order_relaxed)); }
+    void store (SweepBand band) noexcept { bits.store (pack (band), std::memory_order_relaxed); }
+    SweepBand load() const noexcept { return unpack (bits.load (std::memory_order_relaxed)); }
 
     AtomicSweepBand& operator= (SweepBand band) noexcept
     {

@@ -49,8 +49,8 @@ void SweptEq::process (int numSamples, float eqLfoValue, double filterRate) noex
     const auto filterType = selection.filterType.load (std::memory_order_relaxed);
     const auto level = parameters.level.get();
     const auto target = design == Design::doublePrecision
-                          ? EqCoefficients::doublePrecisionTarget (filterType, frequency, level, filterRate)
-                          : EqCoefficients::singlePrecisionTarget (filterType, frequency, level, filterRate);
+        ? EqCoefficients::doublePrecisionTarget (filterType, frequency, level, filterRate)
+        : EqCoefficients::singlePrecisionTarget (filterType, frequency, level, filterRate);
 
     std::copy (target.begin(), target.end(), std::begin (filter.targetCoefficients));
 

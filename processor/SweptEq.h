@@ -17,7 +17,11 @@ class SweptEq
 {
 public:
     // Line 1 designs its target in double precision, line 2 in single precision.
-    enum class Design { doublePrecision, singlePrecision };
+    enum class Design
+    {
+        doublePrecision,
+        singlePrecision
+    };
 
     // What the stage reads of the line's parameters, once per block.
     struct Parameters
@@ -43,8 +47,8 @@ public:
     };
 
     // publishedFrequency is the line's hidden frequency parameter (may be null: nothing is published).
-    SweptEq (const Parameters& parameters, const Selection& selection, const Filter& filter,
-             FloatParameter* publishedFrequency, juce::AudioBuffer<float>& lineBuffer, Design design) noexcept;
+    SweptEq (const Parameters& parameters, const Selection& selection, const Filter& filter, FloatParameter* publishedFrequency,
+             juce::AudioBuffer<float>& lineBuffer, Design design) noexcept;
 
     // Runs the line's EQ for one block at the filter rate (0 before the first preparation).
     void process (int numSamples, float eqLfoValue, double filterRate) noexcept;

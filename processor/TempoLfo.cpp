@@ -6,8 +6,7 @@
 
 namespace TempoLfo
 {
-    TimeBase makeTimeBase (bool hostPlaying, float positionSamples, std::int32_t stoppedCounter,
-                           float barSamples) noexcept
+    TimeBase makeTimeBase (bool hostPlaying, float positionSamples, std::int32_t stoppedCounter, float barSamples) noexcept
     {
         if (hostPlaying)
             return { positionSamples, 1.0f, barSamples };
@@ -57,8 +56,7 @@ namespace TempoLfo
         return cyclePhase (barTable[(size_t) rateIndex (rateValue, barTable)], timeBase);
     }
 
-    float eqLfoValue (float rateValue, float rateOff, const std::vector<float>& barTable,
-                      const TimeBase& timeBase) noexcept
+    float eqLfoValue (float rateValue, float rateOff, const std::vector<float>& barTable, const TimeBase& timeBase) noexcept
     {
         if (! hasWholeBar (timeBase) || rateValue == rateOff)
             return 0.0f;

@@ -12,13 +12,12 @@ namespace TempoLfo
     // Where the LFOs take their time from in one block.
     struct TimeBase
     {
-        float time = 0.0f;       // host position, or the stopped-transport counter
-        float timeScale = 1.0f;  // the counter advances twice per block, so it counts at half speed
+        float time = 0.0f; // host position, or the stopped-transport counter
+        float timeScale = 1.0f; // the counter advances twice per block, so it counts at half speed
         float barSamples = 0.0f; // four beats, in samples
     };
 
-    TimeBase makeTimeBase (bool hostPlaying, float positionSamples, std::int32_t stoppedCounter,
-                           float barSamples) noexcept;
+    TimeBase makeTimeBase (bool hostPlaying, float positionSamples, std::int32_t stoppedCounter, float barSamples) noexcept;
 
     // Below one whole sample per bar no LFO runs.
     bool hasWholeBar (const TimeBase& timeBase) noexcept;
@@ -35,8 +34,7 @@ namespace TempoLfo
 
     // The EQ LFO: 0.5 at the start of a cycle, 1 at a quarter, 0 at three quarters.
     // A rate of exactly `rateOff` switches it off (value 0).
-    float eqLfoValue (float rateValue, float rateOff, const std::vector<float>& barTable,
-                      const TimeBase& timeBase) noexcept;
+    float eqLfoValue (float rateValue, float rateOff, const std::vector<float>& barTable, const TimeBase& timeBase) noexcept;
 
     // The stopped-transport counter restarts from 0 instead of overflowing (after about
     // six hours of stopped transport at 48 kHz); the LFOs then start a fresh cycle.

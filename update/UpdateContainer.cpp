@@ -13,7 +13,8 @@ namespace
     constexpr int pulseEndStep = 217;
 }
 
-UpdateContainer::UpdateContainer() : UpdateContainer (versionFileAddress(), WebPageLauncher::system())
+UpdateContainer::UpdateContainer()
+    : UpdateContainer (versionFileAddress(), WebPageLauncher::system())
 {
 }
 
@@ -51,9 +52,7 @@ void UpdateContainer::mouseUp (const juce::MouseEvent&)
         launcher.open (MakerAddresses::productPage);
 }
 
-void UpdateContainer::paint (juce::Graphics&)
-{
-}
+void UpdateContainer::paint (juce::Graphics&) {}
 
 void UpdateContainer::resized()
 {

@@ -3,7 +3,9 @@
 #include "VersionReply.h"
 
 UpdateThread::UpdateThread (const juce::String& versionFileAddress, const juce::String& ourVersion)
-    : juce::Thread ("Loading module thread"), updateAddress (versionFileAddress), currentVersion (ourVersion)
+    : juce::Thread ("Loading module thread"),
+      updateAddress (versionFileAddress),
+      currentVersion (ourVersion)
 {
 }
 

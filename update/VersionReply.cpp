@@ -2,9 +2,15 @@
 
 namespace
 {
-    bool isDigit (juce::juce_wchar c) noexcept { return c >= '0' && c <= '9'; }
+    bool isDigit (juce::juce_wchar c) noexcept
+    {
+        return c >= '0' && c <= '9';
+    }
 
-    bool isBlank (char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    bool isBlank (char c) noexcept
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
 
     // Group values compared as digit strings, so that no group can overflow a number type.
     int compareGroups (const juce::String& a, const juce::String& b)
@@ -85,7 +91,6 @@ namespace VersionReply
 
         const auto version = juce::String (bytes + start, end - start);
 
-        return isVersionNumber (version) && isVersionNumber (ourVersion)
-            && compareVersions (version, ourVersion) > 0;
+        return isVersionNumber (version) && isVersionNumber (ourVersion) && compareVersions (version, ourVersion) > 0;
     }
 }

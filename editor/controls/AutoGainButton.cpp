@@ -58,9 +58,7 @@ void AutoGainButton::parameterValueChanged (int, float)
     BoundControl::scheduleUpdate (*this);
 }
 
-void AutoGainButton::parameterGestureChanged (int, bool)
-{
-}
+void AutoGainButton::parameterGestureChanged (int, bool) {}
 
 juce::AudioParameterBool& AutoGainButton::switchParameter() const noexcept
 {

@@ -26,9 +26,7 @@ AutoPanBlockComopnent::AutoPanBlockComopnent (AmbrelAudioProcessor* processor, b
 
 AutoPanBlockComopnent::~AutoPanBlockComopnent() = default;
 
-void AutoPanBlockComopnent::paint (juce::Graphics&)
-{
-}
+void AutoPanBlockComopnent::paint (juce::Graphics&) {}
 
 void AutoPanBlockComopnent::resized()
 {

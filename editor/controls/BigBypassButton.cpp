@@ -53,9 +53,7 @@ void BigBypassButton::parameterValueChanged (int, float)
     BoundControl::scheduleUpdate (*this);
 }
 
-void BigBypassButton::parameterGestureChanged (int, bool)
-{
-}
+void BigBypassButton::parameterGestureChanged (int, bool) {}
 
 void BigBypassButton::timerCallback()
 {

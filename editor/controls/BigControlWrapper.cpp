@@ -21,9 +21,7 @@ BigControlWrapper::BigControlWrapper (AmbrelAudioProcessor* processorToUse)
 
 BigControlWrapper::~BigControlWrapper() = default;
 
-void BigControlWrapper::paint (juce::Graphics&)
-{
-}
+void BigControlWrapper::paint (juce::Graphics&) {}
 
 void BigControlWrapper::resized()
 {

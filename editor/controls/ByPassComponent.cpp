@@ -56,9 +56,7 @@ void ByPassComponent::parameterValueChanged (int, float)
     BoundControl::scheduleUpdate (*this);
 }
 
-void ByPassComponent::parameterGestureChanged (int, bool)
-{
-}
+void ByPassComponent::parameterGestureChanged (int, bool) {}
 
 void ByPassComponent::timerCallback()
 {

@@ -19,8 +19,8 @@ namespace CaptionedBlock
         return { (int) (((float) width - side) * 0.5f), top, (int) side, (int) side };
     }
 
-    void placeKnobAndCaption (juce::Component& knob, juce::Label& caption, int width, int height,
-                              float knobTopFraction, float fontFraction)
+    void placeKnobAndCaption (juce::Component& knob, juce::Label& caption, int width, int height, float knobTopFraction,
+                              float fontFraction)
     {
         knob.setBounds (knobSquare (width, height, LayoutMaths::bySingle (knobTopFraction, height)));
         PanelCaption::placeAtTop (caption, width, height, fontFraction, 0.2f);

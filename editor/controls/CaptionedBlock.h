@@ -16,8 +16,8 @@ namespace CaptionedBlock
 
     // The knob square with its top at trunc (knobTopFraction × h), then the caption across the
     // top: its font fontFraction × h high, the label trunc (0.2 × h) high.
-    void placeKnobAndCaption (juce::Component& knob, juce::Label& caption, int width, int height,
-                              float knobTopFraction, float fontFraction);
+    void placeKnobAndCaption (juce::Component& knob, juce::Label& caption, int width, int height, float knobTopFraction,
+                              float fontFraction);
 
     // A round symbol button of side b = 0.5 × h, centred across, its top at 0.33 × h, with the
     // caption across the block's top (font 0.2 × h, label trunc (0.2 × h) high). Single precision.

@@ -19,9 +19,7 @@ DWB_Wrapper::DWB_Wrapper (AmbrelAudioProcessor* processor, bool upper)
 
 DWB_Wrapper::~DWB_Wrapper() = default;
 
-void DWB_Wrapper::paint (juce::Graphics&)
-{
-}
+void DWB_Wrapper::paint (juce::Graphics&) {}
 
 // The fader keeps the 47 : 128 aspect of its track picture.
 void DWB_Wrapper::resized()
@@ -31,7 +29,8 @@ void DWB_Wrapper::resized()
 
     const auto faderHeight = LayoutMaths::inSingle (0.6f, h);
     const auto faderWidth = faderHeight * 0.370078743f;
-    fader->setBounds ((int) (((float) w - faderWidth) * 0.5f), LayoutMaths::byDouble (0.15, h), (int) faderWidth, (int) faderHeight);
+    fader->setBounds ((int) (((float) w - faderWidth) * 0.5f), LayoutMaths::byDouble (0.15, h), (int) faderWidth,
+                      (int) faderHeight);
 
     PanelCaption::placeAtTop (captionLabel, w, h, 0.1f, 0.1f);
 }

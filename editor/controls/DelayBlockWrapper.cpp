@@ -39,9 +39,7 @@ DelayBlockWrapper::DelayBlockWrapper (AmbrelAudioProcessorEditor* editor, bool u
 
 DelayBlockWrapper::~DelayBlockWrapper() = default;
 
-void DelayBlockWrapper::paint (juce::Graphics&)
-{
-}
+void DelayBlockWrapper::paint (juce::Graphics&) {}
 
 // The sections' positions grow with the panel's height and their widths with its width; all
 // in single precision except where a figure is marked double.
@@ -61,14 +59,15 @@ void DelayBlockWrapper::resized()
     feedbackSection->setBounds ((int) (2.0f * inSingle (0.65f, height) + inSingle (-0.25f, height)), bySingle (0.095f, height),
                                 narrowWidth, sectionHeight);
 
-    eqSection->setBounds ((int) (3.0f * inSingle (0.65f, height) + inSingle (-0.25f, height)), sectionY,
-                          bySingle (0.17f, width), sectionHeight);
+    eqSection->setBounds ((int) (3.0f * inSingle (0.65f, height) + inSingle (-0.25f, height)), sectionY, bySingle (0.17f, width),
+                          sectionHeight);
 
     const auto panSide = bySingle (0.65f, height);
-    mainPanBlock->setBounds ((int) (inSingle (-0.4f, height) + (3.0f * column + inSingle (0.15f, width))), bySingle (0.2f, height),
-                             panSide, panSide);
+    mainPanBlock->setBounds ((int) (inSingle (-0.4f, height) + (3.0f * column + inSingle (0.15f, width))),
+                             bySingle (0.2f, height), panSide, panSide);
 
-    autoPanSection->setBounds ((int) (4.0f * column + inSingle (0.35f, height)), sectionY, bySingle (0.15f, width), sectionHeight);
+    autoPanSection->setBounds ((int) (4.0f * column + inSingle (0.35f, height)), sectionY, bySingle (0.15f, width),
+                               sectionHeight);
 
     reverbSection->setBounds ((int) (5.2f * column + inSingle (0.22f, height)), sectionY, narrowWidth, sectionHeight);
 

@@ -15,9 +15,7 @@ DelayFeedbackBlockComponent::DelayFeedbackBlockComponent (AmbrelAudioProcessor* 
 
 DelayFeedbackBlockComponent::~DelayFeedbackBlockComponent() = default;
 
-void DelayFeedbackBlockComponent::paint (juce::Graphics&)
-{
-}
+void DelayFeedbackBlockComponent::paint (juce::Graphics&) {}
 
 // The FEED block starts slightly above the section's top edge.
 void DelayFeedbackBlockComponent::resized()

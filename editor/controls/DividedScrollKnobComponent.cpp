@@ -48,7 +48,7 @@ void DividedScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 void DividedScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 {
     const auto y = (float) event.y;
-    dragAccumulator -= y - lastDragY;   // upward movement adds
+    dragAccumulator -= y - lastDragY; // upward movement adds
 
     if (std::abs (dragAccumulator) >= pixelsPerStep)
     {
@@ -74,9 +74,7 @@ void DividedScrollKnobComponent::paint (juce::Graphics& g)
     EditorPictures::drawFilling (g, knobImage, getLocalBounds().toFloat());
 }
 
-void DividedScrollKnobComponent::resized()
-{
-}
+void DividedScrollKnobComponent::resized() {}
 
 void DividedScrollKnobComponent::parameterValueChanged (int, float)
 {
@@ -91,13 +89,15 @@ void DividedScrollKnobComponent::parameterGestureChanged (int, bool gestureIsSta
 
 void DividedScrollKnobComponent::timerCallback()
 {
-    BoundControl::runUpdate (*this, [this]
-    {
-        // The nearest position, halves going up; steps are then added to a position.
-        const auto position = std::floor (BoundControl::normalisedValue (*parameter) * (float) steps + 0.5f);
-        angle = position * stepAngle;
-        showAngle();
-    });
+    BoundControl::runUpdate (*this,
+                             [this]
+                             {
+                                 // The nearest position, halves going up; steps are then added to a position.
+                                 const auto position =
+                                     std::floor (BoundControl::normalisedValue (*parameter) * (float) steps + 0.5f);
+                                 angle = position * stepAngle;
+                                 showAngle();
+                             });
 }
 
 void DividedScrollKnobComponent::showAngle()

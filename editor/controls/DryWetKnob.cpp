@@ -54,9 +54,7 @@ void DryWetKnob::parameterValueChanged (int, float)
     FaderCap::noteOutsideChange (dragging, placementPending, *this);
 }
 
-void DryWetKnob::parameterGestureChanged (int, bool)
-{
-}
+void DryWetKnob::parameterGestureChanged (int, bool) {}
 
 void DryWetKnob::timerCallback()
 {

@@ -44,8 +44,9 @@ void DryWetWrapper::resized()
 
     // Turned a quarter clockwise about the track's centre, the caption's line runs downwards
     // at x = W / 2 + 0.24 × H, to the right of the slot.
-    captionLabel->setTransform (juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi,
-                                                                 0.5f * (float) width, 0.5f * (float) height));
+    captionLabel->setTransform (
+        juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi, 0.5f * (float) width, 0.5f * (float) height));
     captionLabel->setFont (juce::Font (SpecialFont::getFont()).withHeight (0.07f * (float) height));
-    captionLabel->setBounds (juce::Rectangle<int> (0, LayoutMaths::byDouble (0.16, height), width, LayoutMaths::bySingle (0.2f, height)));
+    captionLabel->setBounds (
+        juce::Rectangle<int> (0, LayoutMaths::byDouble (0.16, height), width, LayoutMaths::bySingle (0.2f, height)));
 }

@@ -18,9 +18,7 @@ DryWetknobComponent::DryWetknobComponent (AmbrelAudioProcessor* processor, bool 
 
 DryWetknobComponent::~DryWetknobComponent() = default;
 
-void DryWetknobComponent::paint (juce::Graphics&)
-{
-}
+void DryWetknobComponent::paint (juce::Graphics&) {}
 
 // The knob is a third of the block's width, so it keeps its size in the short lower block.
 void DryWetknobComponent::resized()

@@ -26,9 +26,7 @@ EqBlockComponent::EqBlockComponent (AmbrelAudioProcessor* processor, bool upper)
 
 EqBlockComponent::~EqBlockComponent() = default;
 
-void EqBlockComponent::paint (juce::Graphics&)
-{
-}
+void EqBlockComponent::paint (juce::Graphics&) {}
 
 void EqBlockComponent::resized()
 {

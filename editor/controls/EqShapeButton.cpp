@@ -41,18 +41,14 @@ void EqShapeButton::paint (juce::Graphics& g)
                                  getLocalBounds().toFloat());
 }
 
-void EqShapeButton::resized()
-{
-}
+void EqShapeButton::resized() {}
 
 void EqShapeButton::parameterValueChanged (int, float)
 {
     BoundControl::scheduleUpdate (*this);
 }
 
-void EqShapeButton::parameterGestureChanged (int, bool)
-{
-}
+void EqShapeButton::parameterGestureChanged (int, bool) {}
 
 void EqShapeButton::timerCallback()
 {

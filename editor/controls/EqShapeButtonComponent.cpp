@@ -12,9 +12,7 @@ EqShapeButtonComponent::EqShapeButtonComponent (AmbrelAudioProcessor* processor,
 
 EqShapeButtonComponent::~EqShapeButtonComponent() = default;
 
-void EqShapeButtonComponent::paint (juce::Graphics&)
-{
-}
+void EqShapeButtonComponent::paint (juce::Graphics&) {}
 
 void EqShapeButtonComponent::resized()
 {

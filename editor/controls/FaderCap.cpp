@@ -14,8 +14,8 @@ namespace FaderCap
         grabY = event.position.y;
     }
 
-    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel,
-               int trackHeight, float grabY, const juce::MouseEvent& event)
+    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel, int trackHeight,
+               float grabY, const juce::MouseEvent& event)
     {
         const auto wantedTop = cap.getY() + (event.position.y - grabY);
         const auto stop = travel.follow (wantedTop, trackHeight, cap.getHeight());
@@ -30,7 +30,8 @@ namespace FaderCap
         dragging.store (false);
     }
 
-    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending, juce::Timer& updateTimer) noexcept
+    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending,
+                            juce::Timer& updateTimer) noexcept
     {
         if (dragging.load())
             return;
@@ -45,7 +46,8 @@ namespace FaderCap
         if (! placementPending.exchange (false))
             return;
 
-        cap.setTopLeftPosition (cap.getX(), travel.topFor (BoundControl::normalisedValue (parameter), trackHeight, cap.getHeight()));
+        cap.setTopLeftPosition (cap.getX(),
+                                travel.topFor (BoundControl::normalisedValue (parameter), trackHeight, cap.getHeight()));
     }
 
     juce::Rectangle<int> boundsInTrack (const juce::AudioProcessorParameter& parameter, const FaderTravel& travel,

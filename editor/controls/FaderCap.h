@@ -16,13 +16,14 @@ namespace FaderCap
     void press (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging, float& grabY,
                 const juce::MouseEvent& event);
 
-    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel,
-               int trackHeight, float grabY, const juce::MouseEvent& event);
+    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel, int trackHeight,
+               float grabY, const juce::MouseEvent& event);
 
     void release (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging);
 
     // From parameterValueChanged, on any thread.
-    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending, juce::Timer& updateTimer) noexcept;
+    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending,
+                            juce::Timer& updateTimer) noexcept;
 
     // The cap's own layout: when a placement is pending, clears it and moves the cap to the
     // parameter's current value, keeping its x, width and height.

@@ -55,9 +55,7 @@ void FaderComponent::parameterValueChanged (int, float)
     FaderCap::noteOutsideChange (dragging, placementPending, *this);
 }
 
-void FaderComponent::parameterGestureChanged (int, bool)
-{
-}
+void FaderComponent::parameterGestureChanged (int, bool) {}
 
 void FaderComponent::timerCallback()
 {

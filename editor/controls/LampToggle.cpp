@@ -58,8 +58,8 @@ namespace LampToggle
         caption.setFont (juce::Font (SpecialFont::getFont()).withHeight (fraction * (float) height));
     }
 
-    void drawLamp (juce::Graphics& g, const juce::AudioParameterBool& parameter,
-                   const juce::Drawable& onImage, const juce::Drawable& offImage, juce::Rectangle<float> area)
+    void drawLamp (juce::Graphics& g, const juce::AudioParameterBool& parameter, const juce::Drawable& onImage,
+                   const juce::Drawable& offImage, juce::Rectangle<float> area)
     {
         EditorPictures::drawFilling (g, isOn (parameter) ? &onImage : &offImage, area);
     }

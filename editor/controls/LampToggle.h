@@ -38,8 +38,8 @@ namespace LampToggle
     void layOutCaption (juce::Label& caption, int width, int height, float fraction);
 
     // The lit or the unlit picture into the given area.
-    void drawLamp (juce::Graphics& g, const juce::AudioParameterBool& parameter,
-                   const juce::Drawable& onImage, const juce::Drawable& offImage, juce::Rectangle<float> area);
+    void drawLamp (juce::Graphics& g, const juce::AudioParameterBool& parameter, const juce::Drawable& onImage,
+                   const juce::Drawable& offImage, juce::Rectangle<float> area);
 
     // The lamp of the two master-column switches: half the switch's height, the 53 : 36
     // picture's aspect, centred across, from 0.35 of the height.

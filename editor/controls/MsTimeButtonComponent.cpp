@@ -3,9 +3,12 @@
 #include "BoundControl.h"
 #include "TimeModeSwitches.h"
 
-MsTimeButtonComponent::MsTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit,
-                                              juce::AudioParameterBool* triplet, juce::AudioParameterBool* milliseconds)
-    : onImage (lit), offImage (unlit), tripletSwitch (triplet), msSwitch (milliseconds)
+MsTimeButtonComponent::MsTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit, juce::AudioParameterBool* triplet,
+                                              juce::AudioParameterBool* milliseconds)
+    : onImage (lit),
+      offImage (unlit),
+      tripletSwitch (triplet),
+      msSwitch (milliseconds)
 {
     BoundControl::listen (*msSwitch, *this);
 }
@@ -31,26 +34,23 @@ void MsTimeButtonComponent::paint (juce::Graphics& g)
     TimeModeSwitches::paintButton (g, *this, TimeModeSwitches::isOn (*msSwitch), onImage, offImage);
 }
 
-void MsTimeButtonComponent::resized()
-{
-}
+void MsTimeButtonComponent::resized() {}
 
 void MsTimeButtonComponent::parameterValueChanged (int, float)
 {
     BoundControl::scheduleUpdate (*this);
 }
 
-void MsTimeButtonComponent::parameterGestureChanged (int, bool)
-{
-}
+void MsTimeButtonComponent::parameterGestureChanged (int, bool) {}
 
 void MsTimeButtonComponent::timerCallback()
 {
-    BoundControl::runUpdate (*this, [this]
-    {
-        if (TimeModeSwitches::isOn (*msSwitch) && TimeModeSwitches::isOn (*tripletSwitch))
-            TimeModeSwitches::turnOff (*tripletSwitch);
+    BoundControl::runUpdate (*this,
+                             [this]
+                             {
+                                 if (TimeModeSwitches::isOn (*msSwitch) && TimeModeSwitches::isOn (*tripletSwitch))
+                                     TimeModeSwitches::turnOff (*tripletSwitch);
 
-        repaint();
-    });
+                                 repaint();
+                             });
 }

@@ -11,8 +11,8 @@ class MsTimeButtonComponent : public juce::Component,
 public:
     // The two pictures belong to the mode column; the two switches to the processor. All
     // outlive the button.
-    MsTimeButtonComponent (juce::Drawable* onImage, juce::Drawable* offImage,
-                           juce::AudioParameterBool* tripletSwitch, juce::AudioParameterBool* msSwitch);
+    MsTimeButtonComponent (juce::Drawable* onImage, juce::Drawable* offImage, juce::AudioParameterBool* tripletSwitch,
+                           juce::AudioParameterBool* msSwitch);
     ~MsTimeButtonComponent() override;
 
     void mouseDown (const juce::MouseEvent& event) override;

@@ -38,18 +38,14 @@ void PanShapeButton::paint (juce::Graphics& g)
     EditorPictures::drawFilling (g, picture, getLocalBounds().toFloat());
 }
 
-void PanShapeButton::resized()
-{
-}
+void PanShapeButton::resized() {}
 
 void PanShapeButton::parameterValueChanged (int, float)
 {
     BoundControl::scheduleUpdate (*this);
 }
 
-void PanShapeButton::parameterGestureChanged (int, bool)
-{
-}
+void PanShapeButton::parameterGestureChanged (int, bool) {}
 
 void PanShapeButton::timerCallback()
 {

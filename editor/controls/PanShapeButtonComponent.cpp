@@ -12,9 +12,7 @@ PanShapeButtonComponent::PanShapeButtonComponent (AmbrelAudioProcessor* processo
 
 PanShapeButtonComponent::~PanShapeButtonComponent() = default;
 
-void PanShapeButtonComponent::paint (juce::Graphics&)
-{
-}
+void PanShapeButtonComponent::paint (juce::Graphics&) {}
 
 void PanShapeButtonComponent::resized()
 {

@@ -36,18 +36,14 @@ void PanSwitch::paint (juce::Graphics& g)
     LampToggle::drawLamp (g, *parameter, *onImage, *offImage, getLocalBounds().toFloat());
 }
 
-void PanSwitch::resized()
-{
-}
+void PanSwitch::resized() {}
 
 void PanSwitch::parameterValueChanged (int, float)
 {
     BoundControl::scheduleUpdate (*this);
 }
 
-void PanSwitch::parameterGestureChanged (int, bool)
-{
-}
+void PanSwitch::parameterGestureChanged (int, bool) {}
 
 void PanSwitch::timerCallback()
 {

@@ -14,9 +14,7 @@ PanSwitchComponent::PanSwitchComponent (AmbrelAudioProcessor* processor, bool up
 
 PanSwitchComponent::~PanSwitchComponent() = default;
 
-void PanSwitchComponent::paint (juce::Graphics&)
-{
-}
+void PanSwitchComponent::paint (juce::Graphics&) {}
 
 // The lamp keeps the 66 : 46 aspect of its pictures.
 void PanSwitchComponent::resized()

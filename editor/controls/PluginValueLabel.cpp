@@ -74,9 +74,8 @@ std::vector<juce::AudioProcessorParameter*> PluginValueLabel::listenedParameters
     auto upper = p.line (AmbrelAudioProcessor::Line::upper);
     auto lower = p.line (AmbrelAudioProcessor::Line::lower);
 
-    std::vector<juce::AudioProcessorParameter*> parameters {
-        upper.isMSParam, lower.isMSParam, upper.isTripletParam, lower.isTripletParam
-    };
+    std::vector<juce::AudioProcessorParameter*> parameters { upper.isMSParam, lower.isMSParam, upper.isTripletParam,
+                                                             lower.isTripletParam };
 
     const auto addPair = [&] (juce::AudioProcessorParameter* first, juce::AudioProcessorParameter* second)
     {
@@ -182,14 +181,14 @@ void PluginValueLabel::showLineParameter (int indexInLine, bool upper)
 
     switch (indexInLine)
     {
-        case 2:  tempoMsButton (isOn (*l.isMSParam), prefix); break;
-        case 3:  tripletButtonfos (isOn (*l.isTripletParam), prefix + "TRIPLET: "); break;
-        case 4:  floatButton (l.feedParam->get(), prefix + "FEEDBACK: "); break;
-        case 5:  mixButton (l.delayWetParam->get(), prefix + "DELAY MIX: "); break;
-        case 6:  eqShapeButton (l.freqEQShapeParam->get(), prefix + "EQ SHAPE: "); break;
-        case 7:  eqIntervalButton (normalised (*l.freqParam), prefix + "FREQ: "); break;
-        case 8:  eqRate (l.freqLevelParam->get(), prefix + "EQ RATE: "); break;
-        case 9:  floatButton (normalised (*l.rateParam), prefix + "EQ LEVEL: "); break;
+        case 2: tempoMsButton (isOn (*l.isMSParam), prefix); break;
+        case 3: tripletButtonfos (isOn (*l.isTripletParam), prefix + "TRIPLET: "); break;
+        case 4: floatButton (l.feedParam->get(), prefix + "FEEDBACK: "); break;
+        case 5: mixButton (l.delayWetParam->get(), prefix + "DELAY MIX: "); break;
+        case 6: eqShapeButton (l.freqEQShapeParam->get(), prefix + "EQ SHAPE: "); break;
+        case 7: eqIntervalButton (normalised (*l.freqParam), prefix + "FREQ: "); break;
+        case 8: eqRate (l.freqLevelParam->get(), prefix + "EQ RATE: "); break;
+        case 9: floatButton (normalised (*l.rateParam), prefix + "EQ LEVEL: "); break;
         case 10: mainPanButton (normalised (*l.mainPanParam), prefix + "MAIN PAN: "); break;
         case 11: boolButton (isOn (*l.panEQShapeParam), prefix + "AUTOPAN: "); break;
         case 12: panShapeButton (l.panShapeParam->get(), prefix + "PAN SHAPE: "); break;
@@ -245,8 +244,8 @@ void PluginValueLabel::eqShapeButton (float value, juce::String prefix)
 void PluginValueLabel::eqIntervalButton (float normalisedValue, juce::String prefix)
 {
     // Band 5 has no name of its own: the sweep keeps the band it had.
-    static const char* const names[] = { " 300HZ - 1.5KHZ", " 500HZ - 3KHZ", " 1.8KHZ - 4.5KHZ",
-                                         " 5KHZ - 9KHZ", " 7KHZ - 14KHZ", nullptr, " 400HZ - 14KHZ" };
+    static const char* const names[] = { " 300HZ - 1.5KHZ", " 500HZ - 3KHZ", " 1.8KHZ - 4.5KHZ", " 5KHZ - 9KHZ",
+                                         " 7KHZ - 14KHZ",   nullptr,         " 400HZ - 14KHZ" };
     const auto band = (int) (normalisedValue * 6.0f);
 
     if (band >= 0 && band < (int) std::size (names) && names[band] != nullptr)
@@ -302,8 +301,7 @@ void PluginValueLabel::panShapeButton (float value, juce::String prefix)
 
 void PluginValueLabel::reverbTypeButton (float value, juce::String prefix)
 {
-    static const char* const names[] = { "PLATE", "LARGE HALL", "GIANT HALL", "LUCENT",
-                                         "OPERA HALL", "SWEEP", "BUZZ", "CRATE" };
+    static const char* const names[] = { "PLATE", "LARGE HALL", "GIANT HALL", "LUCENT", "OPERA HALL", "SWEEP", "BUZZ", "CRATE" };
     const auto type = std::lround (value);
 
     if (type >= 1 && type <= (long) std::size (names))

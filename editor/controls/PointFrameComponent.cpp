@@ -92,15 +92,14 @@ void PointFrameComponent::parameterValueChanged (int parameterIndex, float newVa
     BoundControl::scheduleUpdate (*this);
 }
 
-void PointFrameComponent::parameterGestureChanged (int, bool)
-{
-}
+void PointFrameComponent::parameterGestureChanged (int, bool) {}
 
 void PointFrameComponent::timerCallback()
 {
-    BoundControl::runUpdate (*this, [this]
-    {
-        sweepFraction = lastFrequency.load() / topFrequency (*freqParameter);
-        repaint();
-    });
+    BoundControl::runUpdate (*this,
+                             [this]
+                             {
+                                 sweepFraction = lastFrequency.load() / topFrequency (*freqParameter);
+                                 repaint();
+                             });
 }

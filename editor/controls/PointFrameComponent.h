@@ -32,8 +32,8 @@ private:
 
     std::atomic<float> lastFrequency { 0.0f };
     float sweepFraction = 0.0f;
-    float arcStart = -1.4835298f;   // -85 degrees
-    float arcSpan = 3.4557521f;     // 198 degrees
+    float arcStart = -1.4835298f; // -85 degrees
+    float arcSpan = 3.4557521f; // 198 degrees
     juce::AudioParameterFloat* freqParameter = nullptr;
     juce::AudioParameterFloat* sweptFrequencyParameter = nullptr;
     juce::AudioParameterFloat* eqShapeParameter = nullptr;

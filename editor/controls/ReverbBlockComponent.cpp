@@ -14,9 +14,7 @@ ReverbBlockComponent::ReverbBlockComponent (AmbrelAudioProcessor* processor, boo
 
 ReverbBlockComponent::~ReverbBlockComponent() = default;
 
-void ReverbBlockComponent::paint (juce::Graphics&)
-{
-}
+void ReverbBlockComponent::paint (juce::Graphics&) {}
 
 void ReverbBlockComponent::resized()
 {

@@ -11,7 +11,8 @@ ReverbTypeKnobComponent::ReverbTypeKnobComponent (AmbrelAudioProcessor* processo
 {
     dialImage = EditorPictures::decode (BinaryData::dial_type_80_png, BinaryData::dial_type_80_pngSize);
     knobImage = EditorPictures::decode (BinaryData::knob_46_png, BinaryData::knob_46_pngSize);
-    knob = std::make_unique<DividedScrollKnobComponent> (knobImage.get(), LineBinding::of (*processor, upper).typeParam, 8, 280.5f);
+    knob =
+        std::make_unique<DividedScrollKnobComponent> (knobImage.get(), LineBinding::of (*processor, upper).typeParam, 8, 280.5f);
     CaptionedBlock::addWithCaption (*this, *knob, captionLabel, "TYPE");
 }
 

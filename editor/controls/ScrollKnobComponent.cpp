@@ -12,7 +12,8 @@ namespace
     constexpr float fineDragRate = 0.00025f;
 }
 
-ScrollKnobComponent::ScrollKnobComponent (juce::Drawable* image, juce::AudioParameterFloat* parameterToDrive, float defaultValueToUse)
+ScrollKnobComponent::ScrollKnobComponent (juce::Drawable* image, juce::AudioParameterFloat* parameterToDrive,
+                                          float defaultValueToUse)
     : sweepRadians (KnobFace::sweepRadians (sweepDegrees)),
       startAngle (-0.5f * sweepRadians),
       defaultValue (defaultValueToUse),
@@ -78,9 +79,7 @@ void ScrollKnobComponent::paint (juce::Graphics& g)
     EditorPictures::drawFilling (g, knobImage, getLocalBounds().toFloat());
 }
 
-void ScrollKnobComponent::resized()
-{
-}
+void ScrollKnobComponent::resized() {}
 
 void ScrollKnobComponent::parameterValueChanged (int, float)
 {
@@ -96,11 +95,12 @@ void ScrollKnobComponent::parameterGestureChanged (int, bool gestureIsStarting)
 
 void ScrollKnobComponent::timerCallback()
 {
-    BoundControl::runUpdate (*this, [this]
-    {
-        angle = BoundControl::normalisedValue (*parameter) * sweepRadians;
-        showAngle();
-    });
+    BoundControl::runUpdate (*this,
+                             [this]
+                             {
+                                 angle = BoundControl::normalisedValue (*parameter) * sweepRadians;
+                                 showAngle();
+                             });
 }
 
 void ScrollKnobComponent::sendAngle()

@@ -3,9 +3,12 @@
 #include "BoundControl.h"
 #include "TimeModeSwitches.h"
 
-TempoTimeButtonComponent::TempoTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit,
-                                                    juce::AudioParameterBool* triplet, juce::AudioParameterBool* milliseconds)
-    : onImage (lit), offImage (unlit), tripletSwitch (triplet), msSwitch (milliseconds)
+TempoTimeButtonComponent::TempoTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit, juce::AudioParameterBool* triplet,
+                                                    juce::AudioParameterBool* milliseconds)
+    : onImage (lit),
+      offImage (unlit),
+      tripletSwitch (triplet),
+      msSwitch (milliseconds)
 {
     BoundControl::listen (*msSwitch, *this);
 }
@@ -36,18 +39,14 @@ void TempoTimeButtonComponent::paint (juce::Graphics& g)
     TimeModeSwitches::paintButton (g, *this, ! TimeModeSwitches::isOn (*msSwitch), onImage, offImage);
 }
 
-void TempoTimeButtonComponent::resized()
-{
-}
+void TempoTimeButtonComponent::resized() {}
 
 void TempoTimeButtonComponent::parameterValueChanged (int, float)
 {
     BoundControl::scheduleUpdate (*this);
 }
 
-void TempoTimeButtonComponent::parameterGestureChanged (int, bool)
-{
-}
+void TempoTimeButtonComponent::parameterGestureChanged (int, bool) {}
 
 void TempoTimeButtonComponent::timerCallback()
 {

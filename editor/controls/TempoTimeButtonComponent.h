@@ -11,8 +11,8 @@ class TempoTimeButtonComponent : public juce::Component,
 public:
     // The two pictures belong to the mode column; the two switches to the processor. All
     // outlive the button.
-    TempoTimeButtonComponent (juce::Drawable* onImage, juce::Drawable* offImage,
-                              juce::AudioParameterBool* tripletSwitch, juce::AudioParameterBool* msSwitch);
+    TempoTimeButtonComponent (juce::Drawable* onImage, juce::Drawable* offImage, juce::AudioParameterBool* tripletSwitch,
+                              juce::AudioParameterBool* msSwitch);
     ~TempoTimeButtonComponent() override;
 
     void mouseDown (const juce::MouseEvent& event) override;

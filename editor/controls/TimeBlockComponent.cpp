@@ -20,9 +20,7 @@ TimeBlockComponent::TimeBlockComponent (AmbrelAudioProcessor* processor, bool up
 
 TimeBlockComponent::~TimeBlockComponent() = default;
 
-void TimeBlockComponent::paint (juce::Graphics&)
-{
-}
+void TimeBlockComponent::paint (juce::Graphics&) {}
 
 // The knob pair is a square of 0.75 × H, the mode column takes the rest of the width, and the
 // readout starts above the block's top edge, as wide as its 73 : 39 frame for half its height.

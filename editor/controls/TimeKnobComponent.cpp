@@ -56,17 +56,16 @@ void TimeKnobComponent::parameterValueChanged (int, float)
     BoundControl::scheduleUpdate (*this);
 }
 
-void TimeKnobComponent::parameterGestureChanged (int, bool)
-{
-}
+void TimeKnobComponent::parameterGestureChanged (int, bool) {}
 
 void TimeKnobComponent::timerCallback()
 {
-    BoundControl::runUpdate (*this, [this]
-    {
-        showKnobOfMode();
-        resized();
-    });
+    BoundControl::runUpdate (*this,
+                             [this]
+                             {
+                                 showKnobOfMode();
+                                 resized();
+                             });
 }
 
 void TimeKnobComponent::showKnobOfMode()

@@ -86,7 +86,7 @@ void TimeLabelComponent::mouseDrag (const juce::MouseEvent& event)
     }
     else
     {
-        dragAccumulator -= dy;   // upward movement counts positive
+        dragAccumulator -= dy; // upward movement counts positive
 
         if (std::abs (dragAccumulator) >= pixelsPerStep)
         {
@@ -124,9 +124,7 @@ void TimeLabelComponent::parameterValueChanged (int, float)
     BoundControl::scheduleUpdate (*this);
 }
 
-void TimeLabelComponent::parameterGestureChanged (int, bool)
-{
-}
+void TimeLabelComponent::parameterGestureChanged (int, bool) {}
 
 void TimeLabelComponent::timerCallback()
 {

@@ -20,8 +20,8 @@ namespace TimeModeSwitches
         BoundControl::setAndNotify (timeSwitch, 0.0f);
     }
 
-    void paintButton (juce::Graphics& g, const juce::Component& button, bool lit,
-                      const juce::Drawable* onImage, const juce::Drawable* offImage)
+    void paintButton (juce::Graphics& g, const juce::Component& button, bool lit, const juce::Drawable* onImage,
+                      const juce::Drawable* offImage)
     {
         EditorPictures::drawFilling (g, lit ? onImage : offImage, button.getLocalBounds().toFloat());
     }

@@ -18,6 +18,6 @@ namespace TimeModeSwitches
     void turnOff (juce::AudioParameterBool& timeSwitch);
 
     // The lit picture while the button's condition holds, else the unlit one, over the button.
-    void paintButton (juce::Graphics& g, const juce::Component& button, bool lit,
-                      const juce::Drawable* onImage, const juce::Drawable* offImage);
+    void paintButton (juce::Graphics& g, const juce::Component& button, bool lit, const juce::Drawable* onImage,
+                      const juce::Drawable* offImage);
 }

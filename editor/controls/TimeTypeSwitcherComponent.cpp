@@ -18,14 +18,17 @@ TimeTypeSwitcherComponent::TimeTypeSwitcherComponent (AmbrelAudioProcessor* proc
     const auto line = LineBinding::of (*processor, upper);
     msButton = std::make_unique<MsTimeButtonComponent> (onImage.get(), offImage.get(), line.isTripletParam, line.isMSParam);
     stepButton = std::make_unique<TempoTimeButtonComponent> (onImage.get(), offImage.get(), line.isTripletParam, line.isMSParam);
-    tripletButton = std::make_unique<TripletTimeButtonComponent> (onImage.get(), offImage.get(), line.isTripletParam, line.isMSParam);
+    tripletButton =
+        std::make_unique<TripletTimeButtonComponent> (onImage.get(), offImage.get(), line.isTripletParam, line.isMSParam);
 
     addAndMakeVisible (*msButton);
     addAndMakeVisible (*stepButton);
     addAndMakeVisible (*tripletButton);
 
     // Over the column, but never taking a click.
-    const std::pair<juce::Label*, const char*> captions[] { { &msCaption, "MS" }, { &stepCaption, "STEP" }, { &tripCaption, "TRIP" } };
+    const std::pair<juce::Label*, const char*> captions[] { { &msCaption, "MS" },
+                                                            { &stepCaption, "STEP" },
+                                                            { &tripCaption, "TRIP" } };
 
     for (auto [caption, text] : captions)
     {
@@ -36,9 +39,7 @@ TimeTypeSwitcherComponent::TimeTypeSwitcherComponent (AmbrelAudioProcessor* proc
 
 TimeTypeSwitcherComponent::~TimeTypeSwitcherComponent() = default;
 
-void TimeTypeSwitcherComponent::paint (juce::Graphics&)
-{
-}
+void TimeTypeSwitcherComponent::paint (juce::Graphics&) {}
 
 // Rows of u = 0.23 × H; the buttons keep the 66 : 46 aspect of their pictures, and each caption
 // sits just above its button, 0.01 of the width to the right.
@@ -52,9 +53,7 @@ void TimeTypeSwitcherComponent::resized()
     const auto font = PanelCaption::captionFont (LayoutMaths::inSingle (0.098f, h));
 
     const auto place = [&] (juce::Component& child, float x, float rows)
-    {
-        child.setBounds ((int) x, (int) (rows * row), (int) buttonWidth, (int) row);
-    };
+    { child.setBounds ((int) x, (int) (rows * row), (int) buttonWidth, (int) row); };
 
     for (auto* caption : { &msCaption, &stepCaption, &tripCaption })
         caption->setFont (font);

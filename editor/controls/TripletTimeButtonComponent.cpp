@@ -5,7 +5,10 @@
 
 TripletTimeButtonComponent::TripletTimeButtonComponent (juce::Drawable* lit, juce::Drawable* unlit,
                                                         juce::AudioParameterBool* triplet, juce::AudioParameterBool* milliseconds)
-    : onImage (lit), offImage (unlit), tripletSwitch (triplet), msSwitch (milliseconds)
+    : onImage (lit),
+      offImage (unlit),
+      tripletSwitch (triplet),
+      msSwitch (milliseconds)
 {
     BoundControl::listen (*tripletSwitch, *this);
 }
@@ -31,27 +34,24 @@ void TripletTimeButtonComponent::paint (juce::Graphics& g)
     TimeModeSwitches::paintButton (g, *this, TimeModeSwitches::isOn (*tripletSwitch), onImage, offImage);
 }
 
-void TripletTimeButtonComponent::resized()
-{
-}
+void TripletTimeButtonComponent::resized() {}
 
 void TripletTimeButtonComponent::parameterValueChanged (int, float)
 {
     BoundControl::scheduleUpdate (*this);
 }
 
-void TripletTimeButtonComponent::parameterGestureChanged (int, bool)
-{
-}
+void TripletTimeButtonComponent::parameterGestureChanged (int, bool) {}
 
 // A triplet is a fraction of a step: it takes the line out of milliseconds.
 void TripletTimeButtonComponent::timerCallback()
 {
-    BoundControl::runUpdate (*this, [this]
-    {
-        if (TimeModeSwitches::isOn (*tripletSwitch) && TimeModeSwitches::isOn (*msSwitch))
-            TimeModeSwitches::turnOff (*msSwitch);
+    BoundControl::runUpdate (*this,
+                             [this]
+                             {
+                                 if (TimeModeSwitches::isOn (*tripletSwitch) && TimeModeSwitches::isOn (*msSwitch))
+                                     TimeModeSwitches::turnOff (*msSwitch);
 
-        repaint();
-    });
+                                 repaint();
+                             });
 }

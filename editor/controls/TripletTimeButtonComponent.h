@@ -11,8 +11,8 @@ class TripletTimeButtonComponent : public juce::Component,
 public:
     // The two pictures belong to the mode column; the two switches to the processor. All
     // outlive the button.
-    TripletTimeButtonComponent (juce::Drawable* onImage, juce::Drawable* offImage,
-                                juce::AudioParameterBool* tripletSwitch, juce::AudioParameterBool* msSwitch);
+    TripletTimeButtonComponent (juce::Drawable* onImage, juce::Drawable* offImage, juce::AudioParameterBool* tripletSwitch,
+                                juce::AudioParameterBool* msSwitch);
     ~TripletTimeButtonComponent() override;
 
     void mouseDown (const juce::MouseEvent& event) override;

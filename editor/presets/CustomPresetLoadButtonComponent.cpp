@@ -14,10 +14,9 @@ namespace
 {
     // A loaded file sets the time-mode and triplet switches first, then the four times, then
     // the rest in preset value order.
-    constexpr std::array<int, PresetValueOrder::size> loadOrder {
-        4, 5, 6, 7, 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40
-    };
+    constexpr std::array<int, PresetValueOrder::size> loadOrder { 4,  5,  6,  7,  0,  1,  2,  3,  8,  9,  10, 11, 12, 13,
+                                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                                                  28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40 };
 
     void apply (AmbrelAudioProcessor& processor, const juce::Array<juce::var>& values)
     {
@@ -47,9 +46,7 @@ CustomPresetLoadButtonComponent::~CustomPresetLoadButtonComponent()
     label.removeMouseListener (this);
 }
 
-void CustomPresetLoadButtonComponent::mouseDown (const juce::MouseEvent&)
-{
-}
+void CustomPresetLoadButtonComponent::mouseDown (const juce::MouseEvent&) {}
 
 void CustomPresetLoadButtonComponent::mouseUp (const juce::MouseEvent&)
 {

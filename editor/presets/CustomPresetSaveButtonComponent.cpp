@@ -20,9 +20,7 @@ CustomPresetSaveButtonComponent::~CustomPresetSaveButtonComponent()
     label.removeMouseListener (this);
 }
 
-void CustomPresetSaveButtonComponent::mouseDown (const juce::MouseEvent&)
-{
-}
+void CustomPresetSaveButtonComponent::mouseDown (const juce::MouseEvent&) {}
 
 void CustomPresetSaveButtonComponent::mouseUp (const juce::MouseEvent&)
 {

@@ -77,8 +77,6 @@ void LoadAllertComponent::resized()
     const auto panel = panelBox (width, height);
 
     messageLabel.setFont (SpecialFont::getFont().withHeight (0.05f * height));
-    messageLabel.setBounds ((int) (width / 2.0f - 0.2f * panel.getWidth()),
-                            (int) panel.getY(),
-                            (int) (0.6f * panel.getWidth()),
+    messageLabel.setBounds ((int) (width / 2.0f - 0.2f * panel.getWidth()), (int) panel.getY(), (int) (0.6f * panel.getWidth()),
                             (int) panel.getHeight());
 }

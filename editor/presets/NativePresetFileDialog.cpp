@@ -14,8 +14,5 @@ void NativePresetFileDialog::launch (Mode mode, const juce::File& folder, Callba
 {
     // A new dialog replaces one still open; the old one then reports nothing.
     chooser = std::make_unique<juce::FileChooser> (title(), folder, pattern(), true, false, nullptr);
-    chooser->launchAsync (flagsFor (mode), [onResult] (const juce::FileChooser& finished)
-    {
-        onResult (finished.getResult());
-    });
+    chooser->launchAsync (flagsFor (mode), [onResult] (const juce::FileChooser& finished) { onResult (finished.getResult()); });
 }

@@ -17,7 +17,7 @@ public:
 
     void launch (Mode mode, const juce::File& folder, Callback onResult) override;
 
-    static juce::String title()   { return "Choose a file to open..."; }
+    static juce::String title() { return "Choose a file to open..."; }
     static juce::String pattern() { return "*.kvndd"; }
     static int flagsFor (Mode mode) noexcept;
 

@@ -40,10 +40,11 @@ namespace PresetButtonFace
     {
         const juce::Component::SafePointer<Button> safeButton (&button);
 
-        dialog.launch (mode, PresetFolder::location(), [safeButton, onChosen] (const juce::File& chosen)
-        {
-            if (auto* stillThere = safeButton.getComponent())
-                (stillThere->*onChosen) (chosen);
-        });
+        dialog.launch (mode, PresetFolder::location(),
+                       [safeButton, onChosen] (const juce::File& chosen)
+                       {
+                           if (auto* stillThere = safeButton.getComponent())
+                               (stillThere->*onChosen) (chosen);
+                       });
     }
 }

@@ -21,7 +21,10 @@ namespace
     constexpr int fastDarkTicks = 1;
     constexpr int fastCycles = 2;
 
-    juce::AudioProcessorParameter& asParameter (BoolParameter* p) { return *p; }
+    juce::AudioProcessorParameter& asParameter (BoolParameter* p)
+    {
+        return *p;
+    }
 }
 
 PresetComponent::PresetComponent (int index, BoolParameter* slotSwitch, PresetPanelComponent* owner, PresetParameter* preset)
@@ -193,9 +196,7 @@ void PresetComponent::paint (juce::Graphics& g)
     EditorPictures::drawFilling (g, isLit() ? ledOnImage.get() : ledOffImage.get(), getLocalBounds().toFloat());
 }
 
-void PresetComponent::resized()
-{
-}
+void PresetComponent::resized() {}
 
 // Any thread: the host's automation arrives on the audio thread.
 void PresetComponent::parameterValueChanged (int, float)
@@ -203,6 +204,4 @@ void PresetComponent::parameterValueChanged (int, float)
     panel->requestLedRepaint();
 }
 
-void PresetComponent::parameterGestureChanged (int, bool)
-{
-}
+void PresetComponent::parameterGestureChanged (int, bool) {}

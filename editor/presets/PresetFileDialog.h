@@ -10,7 +10,11 @@
 class PresetFileDialog
 {
 public:
-    enum class Mode { open, save };
+    enum class Mode
+    {
+        open,
+        save
+    };
 
     using Callback = std::function<void (const juce::File& chosen)>;
 

@@ -10,13 +10,8 @@
 TEST (AboutProgramComponent, TextNamesProductVersionSystemAndMaker)
 {
     const AboutProgramComponent about ("1.0.0");
-    const auto expected = juce::String ("Kelvane Studio Brisvale\n")
-                        + "version 1.0.0 Linux\n"
-                        + "\n"
-                        + MakerAddresses::supportEmail + "\n"
-                        + MakerAddresses::webDomain + "\n"
-                        + "\n"
-                        + "\n";
+    const auto expected = juce::String ("Kelvane Studio Brisvale\n") + "version 1.0.0 Linux\n" + "\n"
+        + MakerAddresses::supportEmail + "\n" + MakerAddresses::webDomain + "\n" + "\n" + "\n";
 
     EXPECT_EQ (about.getTextLabel().getText(), expected);
     EXPECT_EQ (AboutProgramComponent::systemName(), "Linux");

@@ -56,7 +56,8 @@ namespace
     // Notes the parameter listeners' view of a load: which values arrive in which order.
     struct ParameterWatch : juce::AudioProcessorParameter::Listener
     {
-        explicit ParameterWatch (AmbrelAudioProcessor& p) : parameters (PresetValueOrder::parametersOf (p))
+        explicit ParameterWatch (AmbrelAudioProcessor& p)
+            : parameters (PresetValueOrder::parametersOf (p))
         {
             for (auto* parameter : parameters)
                 parameter->addListener (this);
@@ -233,7 +234,11 @@ TEST_F (CustomPresets, NumbersOutsideTheRangePassAndAreAppliedUnchanged)
 
 TEST_F (CustomPresets, AMalformedFileRaisesTheAlertAndChangesNothing)
 {
-    struct Malformed { const char* name; juce::String text; };
+    struct Malformed
+    {
+        const char* name;
+        juce::String text;
+    };
     const Malformed files[] = {
         { "empty", "" },
         { "white space only", " \r\n\t" },
@@ -501,13 +506,14 @@ namespace
     {
     public:
         explicit LockHolder (const juce::File& folder)
-            : thread ([this, folder]
-              {
-                  const PresetFolderLock lock (folder, 1000);
-                  locked = true;
-                  juce::Thread::sleep (300);
-                  released = true;
-              })
+            : thread (
+                [this, folder]
+                {
+                    const PresetFolderLock lock (folder, 1000);
+                    locked = true;
+                    juce::Thread::sleep (300);
+                    released = true;
+                })
         {
             while (! locked)
                 juce::Thread::yield();
@@ -543,11 +549,12 @@ TEST_F (CustomPresets, TheDirectionsFileIsRewrittenUnderTheStartUpLock)
     {
         const LockHolder holder (dir());
 
-        std::thread starter ([&]
-        {
-            AmbrelAudioProcessor another;
-            startedAfterRelease = holder.hasReleased();
-        });
+        std::thread starter (
+            [&]
+            {
+                AmbrelAudioProcessor another;
+                startedAfterRelease = holder.hasReleased();
+            });
 
         starter.join();
     }
@@ -573,24 +580,31 @@ namespace
     {
         return {
             { "its folder does not exist", [] { return userFolder().getChildFile ("missing/mine.kvndd"); }, [] {} },
-            { "a folder stands at the path", []
+            { "a folder stands at the path",
+              []
               {
                   auto target = userFolder().getChildFile ("taken.kvndd");
                   target.createDirectory();
                   return target;
-              }, [] {} },
-            { "the directions cannot be written", []
+              },
+              [] {} },
+            { "the directions cannot be written",
+              []
               {
                   PresetFolder::directionsFile (PresetFolder::location()).deleteFile();
                   PresetFolder::directionsFile (PresetFolder::location()).createDirectory();
                   return userFolder().getChildFile ("mine.kvndd");
-              }, [] {} },
-            { "the preset folder is gone", []
+              },
+              [] {} },
+            { "the preset folder is gone",
+              []
               {
                   PresetFolder::location().deleteRecursively();
                   return userFolder().getChildFile ("mine.kvndd");
-              }, [] {} },
-            { "the disk is full", []
+              },
+              [] {} },
+            { "the disk is full",
+              []
               {
                   std::signal (SIGXFSZ, SIG_IGN);
                   getrlimit (RLIMIT_FSIZE, &savedFileSizeLimit);
@@ -604,7 +618,9 @@ namespace
     }
 }
 
-class CustomSaveFailure : public CustomPresets, public testing::WithParamInterface<int> {};
+class CustomSaveFailure : public CustomPresets,
+                          public testing::WithParamInterface<int>
+{};
 
 TEST_P (CustomSaveFailure, IsReportedInTheAlertAndChangesNothing)
 {

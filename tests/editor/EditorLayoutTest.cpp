@@ -27,8 +27,8 @@ namespace
         int width, height;
 
         // In the order of EditorLayout's rectangles.
-        Box updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn,
-            presetPanel, customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger;
+        Box updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel, customPresetPanel,
+            valueLabel, loadAlert, logoMenu, windowSizeChanger;
 
         // Screw side, left edge, right edge, top edge, bottom edge.
         float screwSide, screwLeft, screwRight, screwTop, screwBottom;
@@ -39,29 +39,95 @@ namespace
         float upperTop, upperBottom, lowerTop, lowerBottom;
     };
 
-    void PrintTo (const LayoutCase& c, std::ostream* stream) { *stream << c.name; }
+    void PrintTo (const LayoutCase& c, std::ostream* stream)
+    {
+        *stream << c.name;
+    }
 
     const LayoutCase layoutCases[] {
-        { "normal", 1.0f, 1208, 535,
-          { 60, 42, 241, 16 }, { 60, 16, 247, 25 }, { 326, 16, 217, 26 }, { 60, 107, 966, 187 },
-          { 60, 294, 966, 187 }, { 1026, 125, 120, 347 }, { 604, 10, 338, 42 }, { 948, 10, 166, 42 },
-          { 513, 85, 181, 31 }, { 0, 0, 1208, 535 }, { 60, 16, 483, 24 }, { 1169, 18, 30, 26 },
-          36.24f, 48.32f, 1123.44f, 74.9f, 471.87f,
-          1.208f, { 362.4f, 543.6f, 833.52f }, 133.215f, 261.615f, 320.1975f, 448.5975f },
+        { "normal",
+          1.0f,
+          1208,
+          535,
+          { 60, 42, 241, 16 },
+          { 60, 16, 247, 25 },
+          { 326, 16, 217, 26 },
+          { 60, 107, 966, 187 },
+          { 60, 294, 966, 187 },
+          { 1026, 125, 120, 347 },
+          { 604, 10, 338, 42 },
+          { 948, 10, 166, 42 },
+          { 513, 85, 181, 31 },
+          { 0, 0, 1208, 535 },
+          { 60, 16, 483, 24 },
+          { 1169, 18, 30, 26 },
+          36.24f,
+          48.32f,
+          1123.44f,
+          74.9f,
+          471.87f,
+          1.208f,
+          { 362.4f, 543.6f, 833.52f },
+          133.215f,
+          261.615f,
+          320.1975f,
+          448.5975f },
 
-        { "150 %", 2.0f, 1812, 802,
-          { 90, 64, 362, 24 }, { 90, 24, 371, 38 }, { 489, 24, 326, 40 }, { 90, 160, 1449, 280 },
-          { 90, 441, 1449, 280 }, { 1540, 188, 181, 521 }, { 906, 16, 507, 64 }, { 1422, 16, 250, 64 },
-          { 770, 128, 271, 46 }, { 0, 0, 1812, 802 }, { 90, 24, 724, 36 }, { 1754, 28, 45, 40 },
-          54.36f, 72.48f, 1685.16f, 112.28f, 707.364f,
-          1.812f, { 543.6f, 815.4f, 1250.28f }, 199.698f, 392.178f, 479.997f, 672.477f },
+        { "150 %",
+          2.0f,
+          1812,
+          802,
+          { 90, 64, 362, 24 },
+          { 90, 24, 371, 38 },
+          { 489, 24, 326, 40 },
+          { 90, 160, 1449, 280 },
+          { 90, 441, 1449, 280 },
+          { 1540, 188, 181, 521 },
+          { 906, 16, 507, 64 },
+          { 1422, 16, 250, 64 },
+          { 770, 128, 271, 46 },
+          { 0, 0, 1812, 802 },
+          { 90, 24, 724, 36 },
+          { 1754, 28, 45, 40 },
+          54.36f,
+          72.48f,
+          1685.16f,
+          112.28f,
+          707.364f,
+          1.812f,
+          { 543.6f, 815.4f, 1250.28f },
+          199.698f,
+          392.178f,
+          479.997f,
+          672.477f },
 
-        { "70 %", 0.0f, 845, 374,
-          { 42, 29, 169, 11 }, { 42, 11, 173, 18 }, { 228, 11, 152, 18 }, { 42, 74, 676, 130 },
-          { 42, 205, 676, 130 }, { 718, 87, 84, 243 }, { 422, 7, 236, 29 }, { 663, 7, 116, 29 },
-          { 359, 59, 126, 21 }, { 0, 0, 845, 374 }, { 42, 11, 338, 16 }, { 817, 13, 21, 18 },
-          25.35f, 33.8f, 785.85f, 52.36f, 329.868f,
-          0.845f, { 253.5f, 380.25f, 583.05f }, 93.126f, 182.886f, 223.839f, 313.599f },
+        { "70 %",
+          0.0f,
+          845,
+          374,
+          { 42, 29, 169, 11 },
+          { 42, 11, 173, 18 },
+          { 228, 11, 152, 18 },
+          { 42, 74, 676, 130 },
+          { 42, 205, 676, 130 },
+          { 718, 87, 84, 243 },
+          { 422, 7, 236, 29 },
+          { 663, 7, 116, 29 },
+          { 359, 59, 126, 21 },
+          { 0, 0, 845, 374 },
+          { 42, 11, 338, 16 },
+          { 817, 13, 21, 18 },
+          25.35f,
+          33.8f,
+          785.85f,
+          52.36f,
+          329.868f,
+          0.845f,
+          { 253.5f, 380.25f, 583.05f },
+          93.126f,
+          182.886f,
+          223.839f,
+          313.599f },
     };
 
     struct Slot
@@ -162,8 +228,10 @@ TEST_P (EditorLayoutTest, ScrewsAndDividersHaveTheirFigures)
     const auto& c = GetParam();
     const auto layout = editor->layoutFor (c.width, c.height);
 
-    const std::array<juce::Point<float>, 4> corners { { { c.screwLeft, c.screwTop }, { c.screwRight, c.screwTop },
-                                                        { c.screwLeft, c.screwBottom }, { c.screwRight, c.screwBottom } } };
+    const std::array<juce::Point<float>, 4> corners { { { c.screwLeft, c.screwTop },
+                                                        { c.screwRight, c.screwTop },
+                                                        { c.screwLeft, c.screwBottom },
+                                                        { c.screwRight, c.screwBottom } } };
 
     for (size_t i = 0; i < corners.size(); ++i)
         expectArea (layout.screws[i], { corners[i].x, corners[i].y, c.screwSide, c.screwSide }, "screw " + juce::String (i));
@@ -220,9 +288,10 @@ TEST_P (EditorLayoutTest, PaintsBackgroundScrewsAndDividersWhereTheFiguresSay)
 }
 
 INSTANTIATE_TEST_SUITE_P (ThreeSizes, EditorLayoutTest, testing::ValuesIn (layoutCases),
-                          [] (const testing::TestParamInfo<LayoutCase>& info)
-                          {
-                              return std::string (info.param.width == 1208 ? "Normal" : info.param.width == 1812 ? "Large" : "Small");
+                          [] (const testing::TestParamInfo<LayoutCase>& info) {
+                              return std::string (info.param.width == 1208       ? "Normal"
+                                                      : info.param.width == 1812 ? "Large"
+                                                                                 : "Small");
                           });
 
 // Bottom to top, as built; children that do not exist yet are left out.
@@ -233,14 +302,27 @@ TEST (EditorShell, StacksItsChildrenInConstructionOrder)
     ASSERT_NE (editor, nullptr);
 
     // Positions in the layout order of getChildSlots().
-    enum { updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel,
-           customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger };
+    enum
+    {
+        updateBanner,
+        makerCaption,
+        productCaption,
+        upperLine,
+        lowerLine,
+        masterColumn,
+        presetPanel,
+        customPresetPanel,
+        valueLabel,
+        loadAlert,
+        logoMenu,
+        windowSizeChanger
+    };
 
     const auto slots = editor->getChildSlots();
-    const std::vector<juce::Component*> order { slots[valueLabel], slots[upperLine], slots[lowerLine], slots[masterColumn],
-                                                slots[productCaption], slots[makerCaption], slots[presetPanel],
-                                                slots[customPresetPanel], slots[windowSizeChanger], slots[updateBanner],
-                                                slots[loadAlert], slots[logoMenu] };
+    const std::vector<juce::Component*> order { slots[valueLabel],   slots[upperLine],         slots[lowerLine],
+                                                slots[masterColumn], slots[productCaption],    slots[makerCaption],
+                                                slots[presetPanel],  slots[customPresetPanel], slots[windowSizeChanger],
+                                                slots[updateBanner], slots[loadAlert],         slots[logoMenu] };
     std::vector<juce::Component*> expected, actual;
 
     for (auto* child : order)

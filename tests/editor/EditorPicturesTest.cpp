@@ -32,7 +32,7 @@ namespace
     }
 
     template <typename Recorded>
-    Recorded paintOnce (const juce::Drawable& picture, juce::Rectangle<float> area, std::vector<Recorded> PaintRecorder::* list)
+    Recorded paintOnce (const juce::Drawable& picture, juce::Rectangle<float> area, std::vector<Recorded> PaintRecorder::*list)
     {
         juce::Image target (juce::Image::ARGB, 300, 200, true);
         PaintRecorder recorder (target);

@@ -41,8 +41,8 @@ namespace EditorTestSupport
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, buttons,
                                  juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                  juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                                 juce::MouseInputSource::defaultTiltY, &target, &target, now, position, now,
-                                 numberOfClicks, false);
+                                 juce::MouseInputSource::defaultTiltY, &target, &target, now, position, now, numberOfClicks,
+                                 false);
     }
 
     // A press in the middle of the component, released at `releaseAt` (its own coordinates).

@@ -20,7 +20,10 @@ namespace
         const char* typefaceName;
     };
 
-    void PrintTo (const FontCase& font, std::ostream* stream) { *stream << font.name; }
+    void PrintTo (const FontCase& font, std::ostream* stream)
+    {
+        *stream << font.name;
+    }
 
     const FontCase fontCases[] {
         { "Caption", SpecialFont::getFont, "Montserrat" },
@@ -51,7 +54,8 @@ namespace
             && seen[0]->getTypefaceName() == font.typefaceName;
     }
 
-    class FontSharingTest : public testing::TestWithParam<FontCase> {};
+    class FontSharingTest : public testing::TestWithParam<FontCase>
+    {};
 }
 
 // A death test runs its statement in a fresh copy of the test program, where no font has been

@@ -46,15 +46,38 @@ TEST (LogoMenuInEditor, OverlaysAreEditorChildrenStackedAroundTheOthers)
     auto& menu = open.logoMenu();
 
     // Bottom to top as built. Slot positions as in getChildSlots().
-    enum { updateBanner, makerCaption, productCaption, upperLine, lowerLine, masterColumn, presetPanel,
-           customPresetPanel, valueLabel, loadAlert, logoMenu, windowSizeChanger };
+    enum
+    {
+        updateBanner,
+        makerCaption,
+        productCaption,
+        upperLine,
+        lowerLine,
+        masterColumn,
+        presetPanel,
+        customPresetPanel,
+        valueLabel,
+        loadAlert,
+        logoMenu,
+        windowSizeChanger
+    };
 
     const auto slots = editor.getChildSlots();
-    const std::vector<juce::Component*> expected { slots[valueLabel], slots[upperLine], slots[lowerLine], slots[masterColumn], slots[productCaption],
-                         slots[makerCaption], static_cast<juce::Component*> (&menu.getAboutBox()), slots[presetPanel],
-                         slots[customPresetPanel], slots[windowSizeChanger], slots[updateBanner], slots[loadAlert],
-                         slots[logoMenu], static_cast<juce::Component*> (&menu.getClickAway()),
-                         static_cast<juce::Component*> (&menu.getMenu()) };
+    const std::vector<juce::Component*> expected { slots[valueLabel],
+                                                   slots[upperLine],
+                                                   slots[lowerLine],
+                                                   slots[masterColumn],
+                                                   slots[productCaption],
+                                                   slots[makerCaption],
+                                                   static_cast<juce::Component*> (&menu.getAboutBox()),
+                                                   slots[presetPanel],
+                                                   slots[customPresetPanel],
+                                                   slots[windowSizeChanger],
+                                                   slots[updateBanner],
+                                                   slots[loadAlert],
+                                                   slots[logoMenu],
+                                                   static_cast<juce::Component*> (&menu.getClickAway()),
+                                                   static_cast<juce::Component*> (&menu.getMenu()) };
 
     EXPECT_EQ (slots[logoMenu], &menu);
 

@@ -72,15 +72,16 @@ public:
     struct Size
     {
         int width, height;
-        juce::Rectangle<int> hotArea;   // where the editor puts the logo menu
-        juce::Rectangle<int> aboutBox;  // where the about box must end up
+        juce::Rectangle<int> hotArea; // where the editor puts the logo menu
+        juce::Rectangle<int> aboutBox; // where the about box must end up
     };
 
     static inline const Size normal { 1208, 535, { 60, 16, 483, 24 }, { 241, 86, 724, 362 } };
     static inline const Size large { 1812, 802, { 90, 24, 724, 36 }, { 362, 129, 1087, 543 } };
     static inline const Size small { 845, 374, { 42, 11, 338, 16 }, { 168, 60, 507, 253 } };
 
-    explicit LogoMenuOnEditor (const Size& size) : logoMenu (editor, "1.0.0", launcher)
+    explicit LogoMenuOnEditor (const Size& size)
+        : logoMenu (editor, "1.0.0", launcher)
     {
         editor.setSize (size.width, size.height);
         editor.setVisible (true);

@@ -50,7 +50,8 @@ TEST (PopuppWindowComponent, OpensTheMenuWhereTheClickIsReleasedAtEverySize)
         EXPECT_EQ (ui.click (corner), &ui.logoMenu);
 
         const auto menuWidth = (int) (0.4f * (float) hotArea.getWidth());
-        EXPECT_EQ (ui.logoMenu.getMenu().getBounds(), juce::Rectangle<int> (corner.x, corner.y, menuWidth, 4 * hotArea.getHeight()));
+        EXPECT_EQ (ui.logoMenu.getMenu().getBounds(),
+                   juce::Rectangle<int> (corner.x, corner.y, menuWidth, 4 * hotArea.getHeight()));
         EXPECT_TRUE (ui.editor.getLocalBounds().contains (ui.logoMenu.getMenu().getBounds()));
         EXPECT_TRUE (ui.menuShown());
         EXPECT_TRUE (ui.clickAwayShown());

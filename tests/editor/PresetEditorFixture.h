@@ -36,14 +36,23 @@ struct HostRecorder : juce::AudioProcessorListener
 {
     struct Event
     {
-        enum class Kind { value, begin, end };
+        enum class Kind
+        {
+            value,
+            begin,
+            end
+        };
 
         Kind kind;
         int index;
         float value;
     };
 
-    explicit HostRecorder (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
+    explicit HostRecorder (juce::AudioProcessor& p)
+        : processor (p)
+    {
+        processor.addListener (this);
+    }
     ~HostRecorder() override { processor.removeListener (this); }
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
@@ -106,7 +115,10 @@ struct DialogScript
 class ScriptedDialog : public PresetFileDialog
 {
 public:
-    explicit ScriptedDialog (DialogScript& s) : script (s) {}
+    explicit ScriptedDialog (DialogScript& s)
+        : script (s)
+    {
+    }
 
     void launch (Mode mode, const juce::File& folder, Callback onResult) override
     {
@@ -232,10 +244,7 @@ protected:
         }
     }
 
-    static std::array<float, 41> recordValues (const PresetParameter& record)
-    {
-        return PresetValueOrder::valuesOf (record);
-    }
+    static std::array<float, 41> recordValues (const PresetParameter& record) { return PresetValueOrder::valuesOf (record); }
 
     // Holds a slot's LED for `ticks` ticks of its timer, then lets go over it.
     void holdSlot (int slot, int ticks)

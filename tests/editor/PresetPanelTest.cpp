@@ -50,15 +50,16 @@ protected:
     void giveSlotItsOwnValues (int slot)
     {
         auto& record = slotPreset (slot);
-        PresetValueOrder::forEachField (record, [slot] (auto& field)
-        {
-            using Field = std::decay_t<decltype (field)>;
+        PresetValueOrder::forEachField (record,
+                                        [slot] (auto& field)
+                                        {
+                                            using Field = std::decay_t<decltype (field)>;
 
-            if constexpr (std::is_same_v<Field, bool>)
-                field = ! field;
-            else
-                field = 0.05f * (float) slot + 0.01f;
-        });
+                                            if constexpr (std::is_same_v<Field, bool>)
+                                                field = ! field;
+                                            else
+                                                field = 0.05f * (float) slot + 0.01f;
+                                        });
     }
 
     juce::String directionsBefore;
@@ -72,12 +73,17 @@ TEST_F (QuickPresetPanel, BlinksOnTheScheduleAndSaysWhenItWillSave)
     EXPECT_EQ (button.getTimerInterval(), 30);
 
     // Tick: lit after it?  Readout after it.
-    struct Tick { int from; bool lit; const char* text; };
+    struct Tick
+    {
+        int from;
+        bool lit;
+        const char* text;
+    };
     const Tick schedule[] = {
-        { 1, true, "ACTIVE PRESET: 1" }, { 5, false, "ACTIVE PRESET: 1" }, { 12, true, "PRESET SAVING: 4" },
-        { 17, false, "PRESET SAVING: 4" }, { 24, true, "PRESET SAVING: 4" }, { 29, false, "PRESET SAVING: 4" },
-        { 36, true, "PRESET SAVING: 4" }, { 38, false, "PRESET SAVING: 4" }, { 39, true, "PRESET SAVING: 4" },
-        { 41, false, "PRESET SAVING: 4" }, { 42, true, "PRESET SAVING: 4" }, { 43, true, "PRESET SAVED: 4" },
+        { 1, true, "ACTIVE PRESET: 1" },   { 5, false, "ACTIVE PRESET: 1" },  { 12, true, "PRESET SAVING: 4" },
+        { 17, false, "PRESET SAVING: 4" }, { 24, true, "PRESET SAVING: 4" },  { 29, false, "PRESET SAVING: 4" },
+        { 36, true, "PRESET SAVING: 4" },  { 38, false, "PRESET SAVING: 4" }, { 39, true, "PRESET SAVING: 4" },
+        { 41, false, "PRESET SAVING: 4" }, { 42, true, "PRESET SAVING: 4" },  { 43, true, "PRESET SAVED: 4" },
     };
 
     for (int tick = 1; tick <= 60; ++tick)
@@ -108,7 +114,12 @@ TEST_F (QuickPresetPanel, BlinksOnTheScheduleAndSaysWhenItWillSave)
     EXPECT_FALSE (button.isTimerRunning());
 }
 
-enum class Outcome { click, undo, save };
+enum class Outcome
+{
+    click,
+    undo,
+    save
+};
 
 struct ReleaseCase
 {
@@ -116,7 +127,9 @@ struct ReleaseCase
     Outcome outcome;
 };
 
-class QuickPresetRelease : public QuickPresetPanel, public testing::WithParamInterface<ReleaseCase> {};
+class QuickPresetRelease : public QuickPresetPanel,
+                           public testing::WithParamInterface<ReleaseCase>
+{};
 
 TEST_P (QuickPresetRelease, IsAClickAnUndoOrASaveByTheTicksHeld)
 {
@@ -202,7 +215,11 @@ INSTANTIATE_TEST_SUITE_P (AtTheEdges, QuickPresetRelease,
 
 TEST_F (QuickPresetPanel, SavesEachSlotToItsOwnFileAndLine)
 {
-    struct Save { int slot; const char* fileName; };
+    struct Save
+    {
+        int slot;
+        const char* fileName;
+    };
 
     for (const auto& save : { Save { 1, "custom_quick_preset_8.kvndd" }, Save { 9, "custom_quick_preset_0.kvndd" },
                               Save { 2, "custom_quick_preset_7.kvndd" } })
@@ -304,12 +321,13 @@ TEST_F (QuickPresetPanel, LedsFollowTheSlotSwitchesFromAnyThreadWithoutAllocatin
 
     // Elsewhere (host automation on the audio thread) only a flag is set.
     size_t allocations = 1;
-    std::thread audio ([&]
-    {
-        AllocationCounter counter;
-        slotSwitch (8).setValueNotifyingHost (1.0f);
-        allocations = counter.allocations();
-    });
+    std::thread audio (
+        [&]
+        {
+            AllocationCounter counter;
+            slotSwitch (8).setValueNotifyingHost (1.0f);
+            allocations = counter.allocations();
+        });
     audio.join();
 
     EXPECT_EQ (allocations, (size_t) 0);
@@ -346,7 +364,12 @@ TEST_F (QuickPresetPanel, LaysOutThreeGroupsOfThreeAboveTheCaption)
     EXPECT_EQ (caption.getText(), "FAVOURITES");
     EXPECT_FLOAT_EQ (caption.getFont().getHeight(), 0.3f * 42.0f);
 
-    struct Size { int width, height; juce::Rectangle<int> panel; int button; };
+    struct Size
+    {
+        int width, height;
+        juce::Rectangle<int> panel;
+        int button;
+    };
 
     for (const auto& size : { Size { 1812, 802, { 906, 16, 507, 64 }, 44 }, Size { 845, 374, { 422, 7, 236, 29 }, 20 } })
     {
@@ -368,7 +391,9 @@ struct UnwritableSave
     std::function<void()> restore;
 };
 
-class QuickSaveFailure : public QuickPresetPanel, public testing::WithParamInterface<int> {};
+class QuickSaveFailure : public QuickPresetPanel,
+                         public testing::WithParamInterface<int>
+{};
 
 namespace
 {
@@ -381,13 +406,16 @@ namespace
         return {
             { "the preset folder is gone", [] { PresetFolder::location().deleteRecursively(); }, [] {} },
             { "a folder stands where the file goes", [target] { target.createDirectory(); }, [] {} },
-            { "a folder stands where the directions go", []
+            { "a folder stands where the directions go",
+              []
               {
                   const auto directions = PresetFolder::directionsFile (PresetFolder::location());
                   directions.deleteFile();
                   directions.createDirectory();
-              }, [] {} },
-            { "the disk is full", []
+              },
+              [] {} },
+            { "the disk is full",
+              []
               {
                   // Writes beyond 64 bytes fail as on a full disk.
                   std::signal (SIGXFSZ, SIG_IGN);

@@ -59,7 +59,12 @@ TEST_F (WindowSizeSwitchTest, ClicksCycleThroughTheThreeSizesKeepingThePosition)
     open();
     editor->setTopLeftPosition (37, 53);
 
-    const struct { Size size; float stored; juce::Rectangle<int> switchBounds; } steps[] {
+    const struct
+    {
+        Size size;
+        float stored;
+        juce::Rectangle<int> switchBounds;
+    } steps[] {
         { large, 2.0f, { 1754, 28, 45, 40 } },
         { small, 0.0f, { 817, 13, 21, 18 } },
         { normal, 1.0f, { 1169, 18, 30, 26 } },

@@ -4,7 +4,10 @@
 #include <cmath>
 
 AudioPump::AudioPump (juce::AudioPluginInstance& instanceToPlay, double rate, int samplesPerBlock, double tempo)
-    : instance (instanceToPlay), sampleRate (rate), blockSize (samplesPerBlock), bpm (tempo)
+    : instance (instanceToPlay),
+      sampleRate (rate),
+      blockSize (samplesPerBlock),
+      bpm (tempo)
 {
     instance.setPlayHead (this);
     thread = std::thread ([this] { run(); });
@@ -59,6 +62,7 @@ void AudioPump::run()
         instance.processBlock (buffer, midi);
         position.fetch_add (blockSize);
 
-        std::this_thread::sleep_until (start + std::chrono::duration_cast<Clock::duration> (blockDuration * (double) (block + 1)));
+        std::this_thread::sleep_until (start
+                                       + std::chrono::duration_cast<Clock::duration> (blockDuration * (double) (block + 1)));
     }
 }

@@ -40,12 +40,10 @@ namespace
     {
         juce::Random random (8);
 
-        return {
-            { "1, 32, 511, 4096 at 22050 Hz", 22050.0, { 1, 32, 511, 4096 } },
-            { "4096, 64, 4096 at 44100 Hz", 44100.0, { 4096, 64, 4096 } },
-            { "512, 2048 at 48000 Hz", 48000.0, { 512, 2048 } },
-            { "random sizes at 44100 Hz", 44100.0, randomBlockSizes (random, 6, 4096) }
-        };
+        return { { "1, 32, 511, 4096 at 22050 Hz", 22050.0, { 1, 32, 511, 4096 } },
+                 { "4096, 64, 4096 at 44100 Hz", 44100.0, { 4096, 64, 4096 } },
+                 { "512, 2048 at 48000 Hz", 48000.0, { 512, 2048 } },
+                 { "random sizes at 44100 Hz", 44100.0, randomBlockSizes (random, 6, 4096) } };
     }
 
     // Noise through the instance in blocks of the given lengths; the number of samples that are not
@@ -104,10 +102,10 @@ void checkBlockSizeChanges (CheckContext& context)
         if (instance == nullptr)
             return;
 
-        const std::pair<const char*, double> sendsUp[] = {
-            { "Main_is_Bypass", 0.0 }, { "Upper_is_Bypass", 0.0 }, { "Lower_is_Bypass", 0.0 },
-            { "Upper_Ambient", 1.0 }, { "Lower_Ambient", 0.8 }, { "Upper_Type", 3.0 }, { "Lower_Type", 5.0 }
-        };
+        const std::pair<const char*, double> sendsUp[] = { { "Main_is_Bypass", 0.0 },  { "Upper_is_Bypass", 0.0 },
+                                                           { "Lower_is_Bypass", 0.0 }, { "Upper_Ambient", 1.0 },
+                                                           { "Lower_Ambient", 0.8 },   { "Upper_Type", 3.0 },
+                                                           { "Lower_Type", 5.0 } };
 
         for (const auto& [id, value] : sendsUp)
             context.expect (HostedParameter::setPlain (*instance, id, value), juce::String ("no hosted parameter ") + id);
@@ -121,8 +119,8 @@ void checkBlockSizeChanges (CheckContext& context)
 
             juce::String firstBad;
             const auto bad = runBlocks (*instance, blocksUpTo (blockSize, sequence.sampleRate, random), random, firstBad);
-            context.expect (bad == 0, what + ": " + juce::String (bad) + " samples not finite or beyond full scale, first "
-                                          + firstBad);
+            context.expect (bad == 0,
+                            what + ": " + juce::String (bad) + " samples not finite or beyond full scale, first " + firstBad);
 
             // Another response after each size, as a user trying the reverbs would; its load
             // finishes on the reverb's own thread while the next size plays.

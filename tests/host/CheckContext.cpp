@@ -3,7 +3,8 @@
 #include "RawModule.h"
 
 CheckContext::CheckContext (const juce::File& bundleFolder, const juce::File& outputFolder)
-    : bundle (bundleFolder), output (outputFolder)
+    : bundle (bundleFolder),
+      output (outputFolder)
 {
     formatManager.addFormat (new juce::VST3PluginFormat());
 }
@@ -12,8 +13,9 @@ CheckContext::~CheckContext() = default;
 
 juce::File CheckContext::getModuleFile() const
 {
-    return bundle.getChildFile ("Contents").getChildFile ("x86_64-linux")
-                 .getChildFile (bundle.getFileNameWithoutExtension() + ".so");
+    return bundle.getChildFile ("Contents")
+        .getChildFile ("x86_64-linux")
+        .getChildFile (bundle.getFileNameWithoutExtension() + ".so");
 }
 
 RawModule& CheckContext::getRawModule()

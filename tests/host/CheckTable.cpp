@@ -5,35 +5,32 @@ const std::vector<HostCheck>& allHostChecks()
     using Group = HostCheck::Group;
 
     // The factory checks come first: they count references to a factory nobody else holds yet.
-    static const std::vector<HostCheck> checks
-    {
-        { "module-exports",     Group::headless, checkModuleExports },
-        { "factory-singleton",  Group::headless, checkFactorySingleton },
-        { "factory-info",       Group::headless, checkFactoryInfo },
-        { "factory-classes",    Group::headless, checkFactoryClasses },
-        { "vst3-parameters",    Group::headless, checkRawParameters },
-        { "vst3-buses",         Group::headless, checkRawBuses },
-        { "vst3-programs",      Group::headless, checkRawPrograms },
-        { "hosted-identity",    Group::headless, checkHostedIdentity },
-        { "hosted-parameters",  Group::headless, checkHostedParameters },
-        { "hosted-buses",       Group::headless, checkHostedBuses },
-        { "host-bypass",        Group::headless, checkHostBypass },
-        { "hosted-latency",     Group::headless, checkHostedLatency },
-        { "state-round-trip",   Group::headless, checkStateRoundTrip },
-        { "hosted-echo",        Group::headless, checkHostedEcho },
-        { "block-size-changes", Group::headless, checkBlockSizeChanges },
-        { "editor-window",      Group::editor,   checkEditorWindow },
-        { "editor-size-switch", Group::editor,   checkEditorSizeSwitch },
-        { "editor-size-restore", Group::editor,  checkEditorSizeRestore },
-        { "editor-reopen",      Group::editor,   checkEditorReopen },
-        { "preset-slot-click",  Group::editor,   checkPresetSlotClick },
-        { "preset-slot-save",   Group::editor,   checkPresetSlotSave },
-        { "master-column-pointer", Group::editor, checkMasterColumnPointer },
-        { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
-        { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
-        { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
-        { "update-banner",      Group::editor,   checkUpdateBanner }
-    };
+    static const std::vector<HostCheck> checks { { "module-exports", Group::headless, checkModuleExports },
+                                                 { "factory-singleton", Group::headless, checkFactorySingleton },
+                                                 { "factory-info", Group::headless, checkFactoryInfo },
+                                                 { "factory-classes", Group::headless, checkFactoryClasses },
+                                                 { "vst3-parameters", Group::headless, checkRawParameters },
+                                                 { "vst3-buses", Group::headless, checkRawBuses },
+                                                 { "vst3-programs", Group::headless, checkRawPrograms },
+                                                 { "hosted-identity", Group::headless, checkHostedIdentity },
+                                                 { "hosted-parameters", Group::headless, checkHostedParameters },
+                                                 { "hosted-buses", Group::headless, checkHostedBuses },
+                                                 { "host-bypass", Group::headless, checkHostBypass },
+                                                 { "hosted-latency", Group::headless, checkHostedLatency },
+                                                 { "state-round-trip", Group::headless, checkStateRoundTrip },
+                                                 { "hosted-echo", Group::headless, checkHostedEcho },
+                                                 { "block-size-changes", Group::headless, checkBlockSizeChanges },
+                                                 { "editor-window", Group::editor, checkEditorWindow },
+                                                 { "editor-size-switch", Group::editor, checkEditorSizeSwitch },
+                                                 { "editor-size-restore", Group::editor, checkEditorSizeRestore },
+                                                 { "editor-reopen", Group::editor, checkEditorReopen },
+                                                 { "preset-slot-click", Group::editor, checkPresetSlotClick },
+                                                 { "preset-slot-save", Group::editor, checkPresetSlotSave },
+                                                 { "master-column-pointer", Group::editor, checkMasterColumnPointer },
+                                                 { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
+                                                 { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
+                                                 { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
+                                                 { "update-banner", Group::editor, checkUpdateBanner } };
 
     return checks;
 }

@@ -9,7 +9,7 @@ namespace
 {
     constexpr double sampleRate = 44100.0;
     constexpr int blockSize = 64;
-    constexpr int echoSamples = 22050;   // 500 ms at 44.1 kHz
+    constexpr int echoSamples = 22050; // 500 ms at 44.1 kHz
 
     // Runs numSamples samples through the instance in small blocks and returns channel 0.
     std::vector<float> run (juce::AudioPluginInstance& instance, int numSamples, float clickLevel)
@@ -47,10 +47,9 @@ void checkHostedEcho (CheckContext& context)
 
     // Line 1 alone, fully wet, 500 ms, the least feedback, nothing after the delay; line 2 bypassed.
     const std::pair<const char*, double> settings[] = {
-        { "Main_is_Bypass", 0.0 }, { "Main_Mix", 1.0 }, { "is_Autogain", 0.0 },
-        { "Upper_is_Bypass", 0.0 }, { "Upper_is_MS", 1.0 }, { "Upper_Time", 500.0 }, { "Upper_Feed", 0.01 },
-        { "Upper_Delay_Wet", 1.0 }, { "Upper_Mix", 1.0 }, { "Upper_Freq_EQShape", 0.0 },
-        { "Upper_Pan_EQShape", 0.0 }, { "Upper_Ambient", 0.0 },
+        { "Main_is_Bypass", 0.0 },  { "Main_Mix", 1.0 },           { "is_Autogain", 0.0 },       { "Upper_is_Bypass", 0.0 },
+        { "Upper_is_MS", 1.0 },     { "Upper_Time", 500.0 },       { "Upper_Feed", 0.01 },       { "Upper_Delay_Wet", 1.0 },
+        { "Upper_Mix", 1.0 },       { "Upper_Freq_EQShape", 0.0 }, { "Upper_Pan_EQShape", 0.0 }, { "Upper_Ambient", 0.0 },
         { "Lower_is_Bypass", 1.0 }, { "Lower_Mix", 1.0 }
     };
 

@@ -42,8 +42,8 @@ void checkEditorWindow (CheckContext& context)
 
         const auto& normal = ExpectedEditor::normal();
         context.expect (editor.waitForSize (normal.width, normal.height),
-                        "the window is " + editor.getWindowBounds().toString() + ", expected "
-                            + juce::String (normal.width) + " x " + juce::String (normal.height));
+                        "the window is " + editor.getWindowBounds().toString() + ", expected " + juce::String (normal.width)
+                            + " x " + juce::String (normal.height));
 
         context.expect (editor.waitUntilCovered(), "the plug-in's view does not cover the window");
         const auto image = editor.grab();

@@ -38,7 +38,8 @@ namespace
     {
         const auto stored = storedSizeOf (instance);
         context.expect (stored == (double) size.storedValue,
-                        when + ": the saved \"sizechanger\" is " + juce::String (stored) + ", expected " + juce::String (size.storedValue));
+                        when + ": the saved \"sizechanger\" is " + juce::String (stored) + ", expected "
+                            + juce::String (size.storedValue));
     }
 
     // A click in the middle of the size switch as it lies at the given size.

@@ -9,8 +9,8 @@ namespace ExpectedEditor
 {
     struct Size
     {
-        const char* name;       // as a file name suffix: editor-<name>.png
-        float storedValue;      // the saved state's "sizechanger"
+        const char* name; // as a file name suffix: editor-<name>.png
+        float storedValue; // the saved state's "sizechanger"
         int width, height;
         juce::Rectangle<int> sizeSwitch;
     };
@@ -19,10 +19,13 @@ namespace ExpectedEditor
     inline const std::array<Size, 3> sizes { {
         { "100", 1.0f, 1208, 535, { 1169, 18, 30, 26 } },
         { "150", 2.0f, 1812, 802, { 1754, 28, 45, 40 } },
-        { "70",  0.0f, 845,  374, { 817, 13, 21, 18 } },
+        { "70", 0.0f, 845, 374, { 817, 13, 21, 18 } },
     } };
 
-    inline const Size& normal() { return sizes[0]; }
+    inline const Size& normal()
+    {
+        return sizes[0];
+    }
 
     // Parts of the two line panels at the normal size, in the editor's coordinates.
     namespace LinePanels

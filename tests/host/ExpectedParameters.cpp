@@ -27,7 +27,8 @@ namespace
 {
     using Kind = ExpectedParameter::Kind;
 
-    ExpectedParameter stepped (const std::string& id, const std::string& name, double minimum, double maximum, double defaultValue)
+    ExpectedParameter stepped (const std::string& id, const std::string& name, double minimum, double maximum,
+                               double defaultValue)
     {
         return { id, name, Kind::stepped, minimum, maximum, 0.01, defaultValue };
     }

@@ -22,18 +22,15 @@ namespace
         const char* category;
     };
 
-    const ExpectedClass expectedClasses[]
-    {
-        { componentClassId, "Audio Module Class" },
-        { controllerClassId, "Component Controller Class" }
-    };
+    const ExpectedClass expectedClasses[] { { componentClassId, "Audio Module Class" },
+                                            { controllerClassId, "Component Controller Class" } };
 
     PClassInfo2 makeExpectedInfo2 (const ExpectedClass& expected)
     {
         TUID id;
         std::memcpy (id, expected.id, sizeof (TUID));
-        return PClassInfo2 (id, PClassInfo::kManyInstances, expected.category, pluginName, 0,
-                            subCategories, vendor, version, sdkVersion);
+        return PClassInfo2 (id, PClassInfo::kManyInstances, expected.category, pluginName, 0, subCategories, vendor, version,
+                            sdkVersion);
     }
 
     // The Unicode record as the SDK fills it from the 8-bit one: zeros after every string.
@@ -78,7 +75,8 @@ namespace
         context.expectEquals (juce::String (actual.category), juce::String (expected.category), what + " category");
         context.expectEquals (juce::String (actual.name), juce::String (expected.name), what + " name");
         context.expectEquals (actual.classFlags, expected.classFlags, what + " class flags");
-        context.expectEquals (juce::String (actual.subCategories), juce::String (expected.subCategories), what + " sub-categories");
+        context.expectEquals (juce::String (actual.subCategories), juce::String (expected.subCategories),
+                              what + " sub-categories");
         context.expectEquals (juce::String (actual.vendor), juce::String (expected.vendor), what + " vendor");
         context.expectEquals (juce::String (actual.version), juce::String (expected.version), what + " version");
         context.expectEquals (juce::String (actual.sdkVersion), juce::String (expected.sdkVersion), what + " SDK version");
@@ -138,7 +136,7 @@ void checkFactoryInfo (CheckContext& context)
         return context.expect (false, "no factory");
 
     PFactoryInfo actual;
-    std::memset (static_cast<void*> (&actual), 0xee, sizeof (actual));  // no stale zeros to hide a short copy
+    std::memset (static_cast<void*> (&actual), 0xee, sizeof (actual)); // no stale zeros to hide a short copy
     context.expect (factory->getFactoryInfo (&actual) == kResultOk, "getFactoryInfo failed");
 
     const PFactoryInfo expected (vendor, BRISVALE_EXPECTED_VENDOR_URL, BRISVALE_EXPECTED_VENDOR_EMAIL, factoryFlags);
@@ -175,7 +173,8 @@ void checkFactoryClasses (CheckContext& context)
 
         PClassInfo info;
         context.expect (factory->getClassInfo (i, &info) == kResultOk, what + ": getClassInfo failed");
-        context.expectEquals (hexOf (info.cid, sizeof (TUID)), hexOf (expected.cid, sizeof (TUID)), what + " PClassInfo class ID");
+        context.expectEquals (hexOf (info.cid, sizeof (TUID)), hexOf (expected.cid, sizeof (TUID)),
+                              what + " PClassInfo class ID");
         context.expectEquals (info.cardinality, expected.cardinality, what + " PClassInfo cardinality");
         context.expectEquals (juce::String (info.category), juce::String (expected.category), what + " PClassInfo category");
         context.expectEquals (juce::String (info.name), juce::String (expected.name), what + " PClassInfo name");
@@ -197,7 +196,8 @@ void checkFactoryClasses (CheckContext& context)
             context.expectEquals (text16 (infoW.vendor), juce::String (vendor), what + " unicode vendor");
             context.expectEquals (text16 (infoW.version), juce::String (version), what + " unicode version");
             context.expectEquals (text16 (infoW.sdkVersion), juce::String (sdkVersion), what + " unicode SDK version");
-            context.expect (std::memcmp (&infoW, &expectedW, sizeof (PClassInfoW)) == 0, what + " PClassInfoW differs byte for byte");
+            context.expect (std::memcmp (&infoW, &expectedW, sizeof (PClassInfoW)) == 0,
+                            what + " PClassInfoW differs byte for byte");
         }
     }
 

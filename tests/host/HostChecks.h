@@ -9,7 +9,11 @@ class CheckContext;
 // the table in CheckTable.cpp and the file to CMakeLists.txt.
 struct HostCheck
 {
-    enum class Group { headless, editor };
+    enum class Group
+    {
+        headless,
+        editor
+    };
 
     const char* name;
     Group group;

@@ -91,10 +91,9 @@ int main (int argc, char** argv)
     TemporaryHome home;
 
     const auto& checks = allHostChecks();
-    const bool needsDisplay = std::any_of (checks.begin(), checks.end(), [&] (const HostCheck& check)
-    {
-        return wanted (check, options) && check.group == HostCheck::Group::editor;
-    });
+    const bool needsDisplay =
+        std::any_of (checks.begin(), checks.end(),
+                     [&] (const HostCheck& check) { return wanted (check, options) && check.group == HostCheck::Group::editor; });
 
     if (needsDisplay && ! WindowGrab::prepareDisplay())
     {

@@ -26,7 +26,8 @@ namespace
         Steinberg::Vst::IAudioProcessor* processor = nullptr;
 
         if (visitor.component != nullptr)
-            visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid.toTUID(), reinterpret_cast<void**> (&processor));
+            visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid.toTUID(),
+                                               reinterpret_cast<void**> (&processor));
 
         return processor;
     }
@@ -182,9 +183,9 @@ void checkHostBypass (CheckContext& context)
             for (int channel = 0; channel < 2; ++channel)
                 for (int i = 0; i < blockSize; ++i)
                     if (buffer.getSample (channel, i) != input.getSample (channel, i) && differing++ == 0)
-                        firstDifference = "block " + juce::String (blocks) + ", channel " + juce::String (channel)
-                                        + ", sample " + juce::String (i) + ": " + juce::String (buffer.getSample (channel, i))
-                                        + " instead of " + juce::String (input.getSample (channel, i));
+                        firstDifference = "block " + juce::String (blocks) + ", channel " + juce::String (channel) + ", sample "
+                            + juce::String (i) + ": " + juce::String (buffer.getSample (channel, i)) + " instead of "
+                            + juce::String (input.getSample (channel, i));
         }
 
         return differing;
@@ -200,7 +201,8 @@ void checkHostBypass (CheckContext& context)
 
     juce::String firstDifference;
     const int differing = run ({ 512, 512, 256, 100, 512, 7, 512, 512, 333, 512 }, firstDifference);
-    context.expect (differing == 0, juce::String (differing) + " output samples differ from the input; first at " + firstDifference);
+    context.expect (differing == 0,
+                    juce::String (differing) + " output samples differ from the input; first at " + firstDifference);
 
     instance->releaseResources();
 }
@@ -237,8 +239,8 @@ void checkHostedLatency (CheckContext& context)
         context.note ("latency " + what + ": " + juce::String (latency) + " samples");
         context.expect (latency >= 0, "negative latency " + what);
         context.expect (latency < (int) sampleRate, "latency of a second or more " + what);
-        context.expectEquals (latency, reported, "the latency the host sees " + what + " (the plug-in reports "
-                                                   + juce::String (reported) + ")");
+        context.expectEquals (latency, reported,
+                              "the latency the host sees " + what + " (the plug-in reports " + juce::String (reported) + ")");
         instance->releaseResources();
     }
 }

@@ -50,12 +50,14 @@ juce::Rectangle<int> HostedEditor::getWindowBounds() const
 
 bool HostedEditor::waitForSize (int width, int height, int timeoutMilliseconds) const
 {
-    return MessageLoop::runUntil ([&]
-    {
-        const auto bounds = getWindowBounds();
-        return bounds.getWidth() == width && bounds.getHeight() == height
-            && editor->getWidth() == width && editor->getHeight() == height;
-    }, timeoutMilliseconds);
+    return MessageLoop::runUntil (
+        [&]
+        {
+            const auto bounds = getWindowBounds();
+            return bounds.getWidth() == width && bounds.getHeight() == height && editor->getWidth() == width
+                && editor->getHeight() == height;
+        },
+        timeoutMilliseconds);
 }
 
 bool HostedEditor::waitUntilCovered (int timeoutMilliseconds) const

@@ -106,7 +106,8 @@ void checkLinePanelKnobDrag (CheckContext& context)
     if (ParameterEventLog::isOneGesture (heard))
         context.expectNear (heard[heard.size() - 2].value - before, expectedRise, 0.01, "the last value inside the gesture");
 
-    context.note ("\"Upper_Feed\" rose by " + juce::String (rise, 4) + " in " + juce::String ((int) heard.size() - 2) + " values");
+    context.note ("\"Upper_Feed\" rose by " + juce::String (rise, 4) + " in " + juce::String ((int) heard.size() - 2)
+                  + " values");
 }
 
 // TRIP of line 2, pressed in milliseconds: the triplet comes on inside a gesture, and the
@@ -127,7 +128,8 @@ void checkLinePanelTripClick (CheckContext& context)
     const auto tripletEvents = playing.recorder->entriesFor (triplet);
     const auto msEvents = playing.recorder->entriesFor (milliseconds);
 
-    context.expect (ParameterEventLog::isOneGesture (tripletEvents) && tripletEvents.size() == 3 && tripletEvents[1].value == 1.0f,
+    context.expect (ParameterEventLog::isOneGesture (tripletEvents) && tripletEvents.size() == 3
+                        && tripletEvents[1].value == 1.0f,
                     "\"Lower_is_Triplet\": the host heard " + ParameterEventLog::describe (tripletEvents));
     context.expect (msEvents.size() == 1 && msEvents[0].kind == Kind::value && msEvents[0].value == 0.0f,
                     "\"Lower_is_MS\": the host heard " + ParameterEventLog::describe (msEvents));
@@ -161,7 +163,7 @@ namespace
             {
                 const auto a = withDot.getPixelAt (x, y), b = withoutDot.getPixelAt (x, y);
                 const auto difference = std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen())
-                                      + std::abs (a.getBlue() - b.getBlue());
+                    + std::abs (a.getBlue() - b.getBlue());
 
                 if (difference > 60)
                 {
@@ -178,7 +180,8 @@ namespace
         if (dot.pixels > 0)
         {
             dot.centre = { (float) (sumX / dot.pixels), (float) (sumY / dot.pixels) };
-            dot.meanColour = juce::Colour ((juce::uint8) (red / dot.pixels), (juce::uint8) (green / dot.pixels), (juce::uint8) (blue / dot.pixels));
+            dot.meanColour = juce::Colour ((juce::uint8) (red / dot.pixels), (juce::uint8) (green / dot.pixels),
+                                           (juce::uint8) (blue / dot.pixels));
         }
 
         return dot;
@@ -186,7 +189,8 @@ namespace
 
     juce::String describe (const Dot& dot)
     {
-        return juce::String (dot.pixels) + " pixels around " + dot.centre.toString() + ", " + dot.meanColour.toDisplayString (false);
+        return juce::String (dot.pixels) + " pixels around " + dot.centre.toString() + ", "
+            + dot.meanColour.toDisplayString (false);
     }
 }
 
@@ -196,8 +200,11 @@ namespace
 void checkLinePanelFreqSweep (CheckContext& context)
 {
     const auto shape = ExpectedParameters::hostIndexOf ("Upper_Freq_EQShape");
-    PlayingEditor playing (context, { { "Upper_Freq_EQShape", 0.0f }, { "Upper_Freq", 1.0f },
-                                      { "Upper_Freq_Level", 5.0f / 16.0f }, { "Upper_is_Bypass", 0.0f } });
+    PlayingEditor playing (context,
+                           { { "Upper_Freq_EQShape", 0.0f },
+                             { "Upper_Freq", 1.0f },
+                             { "Upper_Freq_Level", 5.0f / 16.0f },
+                             { "Upper_is_Bypass", 0.0f } });
 
     if (! playing.isReady() || shape < 0)
         return;
@@ -210,9 +217,7 @@ void checkLinePanelFreqSweep (CheckContext& context)
 
     const auto cycleSamples = 0.75 * 4.0 * 60.0 / bpm * sampleRate;
     const auto waitFor = [&] (double samples)
-    {
-        return MessageLoop::runUntil ([&] { return (double) playing.pump->getSamplesPlayed() >= samples; }, 10000, 2);
-    };
+    { return MessageLoop::runUntil ([&] { return (double) playing.pump->getSamplesPlayed() >= samples; }, 10000, 2); };
 
     // A quarter of the next cycle.
     const auto played = (double) playing.pump->getSamplesPlayed();
@@ -231,24 +236,27 @@ void checkLinePanelFreqSweep (CheckContext& context)
         return;
 
     const std::pair<const juce::Image*, const char*> photographs[] { { &shotA, "editor-freq-sweep-1.png" },
-                                                                      { &shotB, "editor-freq-sweep-2.png" } };
+                                                                     { &shotB, "editor-freq-sweep-2.png" } };
 
     for (const auto& [image, name] : photographs)
     {
         const auto file = context.getOutputFolder().getChildFile (name);
         file.deleteFile();
         juce::FileOutputStream stream (file);
-        context.expect (stream.openedOk() && juce::PNGImageFormat().writeImageToStream (*image, stream), "cannot write " + file.getFullPathName());
+        context.expect (stream.openedOk() && juce::PNGImageFormat().writeImageToStream (*image, stream),
+                        "cannot write " + file.getFullPathName());
     }
 
     const auto dotA = findDot (shotA, withoutDot, area);
     const auto dotB = findDot (shotB, withoutDot, area);
-    context.note ("first photograph: " + describe (dotA) + "; a second later (" + juce::String (timeB - timeA, 0) + " ms): " + describe (dotB));
+    context.note ("first photograph: " + describe (dotA) + "; a second later (" + juce::String (timeB - timeA, 0)
+                  + " ms): " + describe (dotB));
 
     for (const auto* dot : { &dotA, &dotB })
     {
         context.expect (dot->pixels >= 6 && dot->pixels <= 40, "the dot covers " + juce::String (dot->pixels) + " pixels");
-        context.expect (dot->meanColour.getRed() > dot->meanColour.getGreen() + 80 && dot->meanColour.getRed() > dot->meanColour.getBlue() + 80,
+        context.expect (dot->meanColour.getRed() > dot->meanColour.getGreen() + 80
+                            && dot->meanColour.getRed() > dot->meanColour.getBlue() + 80,
                         "the dot is not red: " + dot->meanColour.toDisplayString (false));
     }
 

@@ -68,7 +68,8 @@ void checkMasterColumnPointer (CheckContext& context)
     MessageLoop::runFor (200);
 
     const auto mixEvents = recorder.entriesFor (mixIndex);
-    context.expect (ParameterEventLog::isOneGesture (mixEvents), "the drag: the host heard " + ParameterEventLog::describe (mixEvents));
+    context.expect (ParameterEventLog::isOneGesture (mixEvents),
+                    "the drag: the host heard " + ParameterEventLog::describe (mixEvents));
 
     if (ParameterEventLog::isOneGesture (mixEvents))
     {
@@ -91,13 +92,14 @@ void checkMasterColumnPointer (CheckContext& context)
 
     const auto heard = recorder.entries();
     const std::vector<ParameterEventLog::Entry> expected {
-        ParameterEventLog::Entry::begin (bypassIndex), ParameterEventLog::Entry::set (1.0f, bypassIndex), ParameterEventLog::Entry::end (bypassIndex),
-        ParameterEventLog::Entry::begin (bypassIndex), ParameterEventLog::Entry::set (0.0f, bypassIndex), ParameterEventLog::Entry::end (bypassIndex),
+        ParameterEventLog::Entry::begin (bypassIndex),     ParameterEventLog::Entry::set (1.0f, bypassIndex),
+        ParameterEventLog::Entry::end (bypassIndex),       ParameterEventLog::Entry::begin (bypassIndex),
+        ParameterEventLog::Entry::set (0.0f, bypassIndex), ParameterEventLog::Entry::end (bypassIndex),
     };
 
     context.expect (ParameterEventLog::matches (heard, expected, 1.0e-6f),
-                    "the two clicks on BYPASS: the host heard " + ParameterEventLog::describe (heard)
-                        + ", expected " + ParameterEventLog::describe (expected));
+                    "the two clicks on BYPASS: the host heard " + ParameterEventLog::describe (heard) + ", expected "
+                        + ParameterEventLog::describe (expected));
 
     editor.close();
     instance->releaseResources();

@@ -18,13 +18,15 @@ namespace
 {
     // Preset files list the 41 values in this order, not in host order.
     const std::array<const char*, 41> presetValueOrder {
-        "Upper_Time", "Lower_Time", "Upper_Tempo", "Lower_Tempo", "Upper_is_MS", "Lower_is_MS",
-        "Upper_is_Triple", "Lower_is_Triplet", "Upper_Feed", "Lower_Feed", "Upper_Delay_Wet", "Lower_Delay_Wet",
-        "Upper_Freq_EQShape", "Lower_Freq_EQShape", "Upper_Freq", "Lower_Freq", "Upper_Freq_Level", "Lower_Freq_Level",
-        "Upper_Rate", "Lower_Rate", "Upper_Main_Pan", "Lower_Main_Pan", "Upper_Pan_EQShape", "Lower_Pan_EQShape",
-        "Upper_Pan_Shape", "Lower_Pan_Shape", "Upper_Pan_Level", "Lower_Pan_Level", "Upper_Shape", "Lower_Shape",
-        "Upper_Ambient", "Lower_Ambient", "Upper_Type", "Lower_Type", "Upper_Mix", "Lower_Mix",
-        "Upper_is_Bypass", "Lower_is_Bypass", "Main_is_Bypass", "Main_Mix", "is_Autogain"
+        "Upper_Time",      "Lower_Time",       "Upper_Tempo",        "Lower_Tempo",        "Upper_is_MS",
+        "Lower_is_MS",     "Upper_is_Triple",  "Lower_is_Triplet",   "Upper_Feed",         "Lower_Feed",
+        "Upper_Delay_Wet", "Lower_Delay_Wet",  "Upper_Freq_EQShape", "Lower_Freq_EQShape", "Upper_Freq",
+        "Lower_Freq",      "Upper_Freq_Level", "Lower_Freq_Level",   "Upper_Rate",         "Lower_Rate",
+        "Upper_Main_Pan",  "Lower_Main_Pan",   "Upper_Pan_EQShape",  "Lower_Pan_EQShape",  "Upper_Pan_Shape",
+        "Lower_Pan_Shape", "Upper_Pan_Level",  "Lower_Pan_Level",    "Upper_Shape",        "Lower_Shape",
+        "Upper_Ambient",   "Lower_Ambient",    "Upper_Type",         "Lower_Type",         "Upper_Mix",
+        "Lower_Mix",       "Upper_is_Bypass",  "Lower_is_Bypass",    "Main_is_Bypass",     "Main_Mix",
+        "is_Autogain"
     };
 
     int hostIndexOf (const std::string& id)
@@ -145,10 +147,9 @@ void checkPresetSlotClick (CheckContext& context)
     context.expectEquals (instance->getParameters()[hostIndexOfSlot (3)]->getValue(), 1.0f, "\"Preset 3\" at the host");
 
     const auto slotEvents = recorder.entriesFor (hostIndexOfSlot (3));
-    const auto heardOn = std::any_of (slotEvents.begin(), slotEvents.end(), [] (const ParameterEventLog::Entry& e)
-    {
-        return e.kind == ParameterEventLog::Entry::Kind::value && e.value == 1.0f;
-    });
+    const auto heardOn = std::any_of (slotEvents.begin(), slotEvents.end(),
+                                      [] (const ParameterEventLog::Entry& e)
+                                      { return e.kind == ParameterEventLog::Entry::Kind::value && e.value == 1.0f; });
     context.expect (heardOn, "the host never heard \"Preset 3\" turn on: " + ParameterEventLog::describe (slotEvents));
 
     expectValues (context, hostValues (*instance), expected, "after the click on slot 3");

@@ -35,5 +35,5 @@ ProcessResources ProcessResources::now()
 juce::String ProcessResources::describe() const
 {
     return juce::String ((juce::int64) heapBytes) + " heap bytes, " + juce::String (threads) + " threads, "
-         + juce::String (openFiles) + " open files, " + juce::String (xWindows) + " X windows";
+        + juce::String (openFiles) + " open files, " + juce::String (xWindows) + " X windows";
 }

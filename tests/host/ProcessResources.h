@@ -8,10 +8,10 @@
 // times leaves anything behind.
 struct ProcessResources
 {
-    size_t heapBytes = 0;   // in use, small blocks and mapped ones
+    size_t heapBytes = 0; // in use, small blocks and mapped ones
     int threads = 0;
     int openFiles = 0;
-    int xWindows = 0;       // on the whole X server
+    int xWindows = 0; // on the whole X server
 
     static ProcessResources now();
 

@@ -5,7 +5,7 @@
 namespace
 {
     using EntryProc = bool (PLUGIN_API*) (void*);
-    using ExitProc = bool (PLUGIN_API*) ();
+    using ExitProc = bool (PLUGIN_API*)();
 }
 
 RawModule::RawModule (const juce::File& sharedObject)

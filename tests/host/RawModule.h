@@ -10,7 +10,7 @@
 class RawModule
 {
 public:
-    using FactoryEntry = Steinberg::IPluginFactory* (PLUGIN_API*) ();
+    using FactoryEntry = Steinberg::IPluginFactory*(PLUGIN_API*) ();
 
     explicit RawModule (const juce::File& sharedObject);
     ~RawModule();

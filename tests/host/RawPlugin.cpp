@@ -11,7 +11,8 @@ namespace
     {
         Interface* result = nullptr;
 
-        if (object != nullptr && object->queryInterface (Interface::iid.toTUID(), reinterpret_cast<void**> (&result)) == kResultOk)
+        if (object != nullptr
+            && object->queryInterface (Interface::iid.toTUID(), reinterpret_cast<void**> (&result)) == kResultOk)
             return owned (result);
 
         return {};
@@ -23,7 +24,8 @@ namespace
         Interface* result = nullptr;
 
         if (factory.createInstance (reinterpret_cast<FIDString> (classId), reinterpret_cast<FIDString> (Interface::iid.toTUID()),
-                                    reinterpret_cast<void**> (&result)) == kResultOk)
+                                    reinterpret_cast<void**> (&result))
+            == kResultOk)
             return owned (result);
 
         return {};
@@ -45,7 +47,8 @@ tresult PLUGIN_API RawPlugin::HostApplication::createInstance (TUID, TUID, void*
 
 tresult PLUGIN_API RawPlugin::HostApplication::queryInterface (const TUID iid, void** object)
 {
-    if (FUnknownPrivate::iidEqual (iid, FUnknown::iid.toTUID()) || FUnknownPrivate::iidEqual (iid, Vst::IHostApplication::iid.toTUID()))
+    if (FUnknownPrivate::iidEqual (iid, FUnknown::iid.toTUID())
+        || FUnknownPrivate::iidEqual (iid, Vst::IHostApplication::iid.toTUID()))
     {
         *object = this;
         return kResultOk;

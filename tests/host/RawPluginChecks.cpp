@@ -42,7 +42,8 @@ namespace
             body (plugin);
     }
 
-    std::optional<Vst::BusInfo> busInfo (Vst::IComponent& component, Vst::MediaType type, Vst::BusDirection direction, int32 index)
+    std::optional<Vst::BusInfo> busInfo (Vst::IComponent& component, Vst::MediaType type, Vst::BusDirection direction,
+                                         int32 index)
     {
         Vst::BusInfo info {};
 
@@ -77,127 +78,142 @@ namespace
 
 void checkRawParameters (CheckContext& context)
 {
-    withRawPlugin (context, [&] (RawPlugin& plugin)
-    {
-        context.expect (std::memcmp (plugin.controllerClassId, ExpectedIdentity::controllerClassId, sizeof (TUID)) == 0,
-                        "the component names another controller class");
+    withRawPlugin (context,
+                   [&] (RawPlugin& plugin)
+                   {
+                       context.expect (std::memcmp (plugin.controllerClassId, ExpectedIdentity::controllerClassId, sizeof (TUID))
+                                           == 0,
+                                       "the component names another controller class");
 
-        auto& controller = *plugin.controller;
-        const auto& expected = ExpectedParameters::own();
-        const int count = controller.getParameterCount();
-        context.expectEquals (count, ExpectedParameters::numHostVisible, "number of parameters");
+                       auto& controller = *plugin.controller;
+                       const auto& expected = ExpectedParameters::own();
+                       const int count = controller.getParameterCount();
+                       context.expectEquals (count, ExpectedParameters::numHostVisible, "number of parameters");
 
-        for (int i = 0; i < juce::jmin (count, ExpectedParameters::numHostVisible); ++i)
-        {
-            Vst::ParameterInfo info {};
-            const auto what = "parameter " + juce::String (i);
+                       for (int i = 0; i < juce::jmin (count, ExpectedParameters::numHostVisible); ++i)
+                       {
+                           Vst::ParameterInfo info {};
+                           const auto what = "parameter " + juce::String (i);
 
-            if (controller.getParameterInfo (i, info) != kResultOk)
-            {
-                context.expect (false, what + ": getParameterInfo fails");
-                continue;
-            }
+                           if (controller.getParameterInfo (i, info) != kResultOk)
+                           {
+                               context.expect (false, what + ": getParameterInfo fails");
+                               continue;
+                           }
 
-            const bool isBypass = i == ExpectedParameters::numOwn;
-            const auto name = isBypass ? std::string ("Bypass") : expected[(size_t) i].name;
-            const auto id = isBypass ? ExpectedParameters::bypassId : ExpectedParameters::vst3IdFor (expected[(size_t) i].id);
-            const bool isToggle = isBypass || expected[(size_t) i].kind == ExpectedParameter::Kind::toggle;
-            const double defaultValue = isBypass ? 0.0 : expected[(size_t) i].defaultNormalised();
-            const int32 flags = Vst::ParameterInfo::kCanAutomate | (isBypass ? Vst::ParameterInfo::kIsBypass : 0);
+                           const bool isBypass = i == ExpectedParameters::numOwn;
+                           const auto name = isBypass ? std::string ("Bypass") : expected[(size_t) i].name;
+                           const auto id =
+                               isBypass ? ExpectedParameters::bypassId : ExpectedParameters::vst3IdFor (expected[(size_t) i].id);
+                           const bool isToggle = isBypass || expected[(size_t) i].kind == ExpectedParameter::Kind::toggle;
+                           const double defaultValue = isBypass ? 0.0 : expected[(size_t) i].defaultNormalised();
+                           const int32 flags = Vst::ParameterInfo::kCanAutomate | (isBypass ? Vst::ParameterInfo::kIsBypass : 0);
 
-            context.expectEquals (text16 (info.title), juce::String (name), what + " title");
-            context.expectEquals (text16 (info.shortTitle), juce::String (name).substring (0, 8), what + " short title");
-            context.expectEquals (text16 (info.units), juce::String(), what + " units");
-            context.expectEquals ((juce::int64) info.id, (juce::int64) id, what + " (" + juce::String (name) + ") ID");
-            context.expectEquals ((int) info.stepCount, isToggle ? 1 : 0, what + " step count");
-            context.expectNear (info.defaultNormalizedValue, defaultValue, 1.0e-6, what + " (" + juce::String (name) + ") default");
-            context.expectEquals ((int) info.flags, (int) flags, what + " flags");
-            context.expectEquals ((int) info.unitId, (int) Vst::kRootUnitId, what + " unit");
-        }
-    });
+                           context.expectEquals (text16 (info.title), juce::String (name), what + " title");
+                           context.expectEquals (text16 (info.shortTitle), juce::String (name).substring (0, 8),
+                                                 what + " short title");
+                           context.expectEquals (text16 (info.units), juce::String(), what + " units");
+                           context.expectEquals ((juce::int64) info.id, (juce::int64) id,
+                                                 what + " (" + juce::String (name) + ") ID");
+                           context.expectEquals ((int) info.stepCount, isToggle ? 1 : 0, what + " step count");
+                           context.expectNear (info.defaultNormalizedValue, defaultValue, 1.0e-6,
+                                               what + " (" + juce::String (name) + ") default");
+                           context.expectEquals ((int) info.flags, (int) flags, what + " flags");
+                           context.expectEquals ((int) info.unitId, (int) Vst::kRootUnitId, what + " unit");
+                       }
+                   });
 }
 
 void checkRawBuses (CheckContext& context)
 {
-    withRawPlugin (context, [&] (RawPlugin& plugin)
-    {
-        auto& component = *plugin.component;
-        checkAudioBus (context, component, Vst::kInput, "Input");
-        checkAudioBus (context, component, Vst::kOutput, "Output");
+    withRawPlugin (context,
+                   [&] (RawPlugin& plugin)
+                   {
+                       auto& component = *plugin.component;
+                       checkAudioBus (context, component, Vst::kInput, "Input");
+                       checkAudioBus (context, component, Vst::kOutput, "Output");
 
-        context.expect (plugin.processor != nullptr, "the component is no IAudioProcessor");
+                       context.expect (plugin.processor != nullptr, "the component is no IAudioProcessor");
 
-        if (plugin.processor == nullptr)
-            return;
+                       if (plugin.processor == nullptr)
+                           return;
 
-        auto& processor = *plugin.processor;
+                       auto& processor = *plugin.processor;
 
-        struct Request { Vst::SpeakerArrangement in, out; tresult expected; const char* what; };
+                       struct Request
+                       {
+                           Vst::SpeakerArrangement in, out;
+                           tresult expected;
+                           const char* what;
+                       };
 
-        const Request requests[]
-        {
-            { Vst::SpeakerArr::kMono,   Vst::SpeakerArr::kMono,   kResultFalse, "mono in, mono out" },
-            { Vst::SpeakerArr::kMono,   Vst::SpeakerArr::kStereo, kResultFalse, "mono in, stereo out" },
-            { Vst::SpeakerArr::kStereo, Vst::SpeakerArr::kMono,   kResultFalse, "stereo in, mono out" },
-            { Vst::SpeakerArr::k51,     Vst::SpeakerArr::k51,     kResultFalse, "5.1 in, 5.1 out" },
-            { Vst::SpeakerArr::kStereo, Vst::SpeakerArr::kStereo, kResultTrue,  "stereo in, stereo out" }
-        };
+                       const Request requests[] {
+                           { Vst::SpeakerArr::kMono, Vst::SpeakerArr::kMono, kResultFalse, "mono in, mono out" },
+                           { Vst::SpeakerArr::kMono, Vst::SpeakerArr::kStereo, kResultFalse, "mono in, stereo out" },
+                           { Vst::SpeakerArr::kStereo, Vst::SpeakerArr::kMono, kResultFalse, "stereo in, mono out" },
+                           { Vst::SpeakerArr::k51, Vst::SpeakerArr::k51, kResultFalse, "5.1 in, 5.1 out" },
+                           { Vst::SpeakerArr::kStereo, Vst::SpeakerArr::kStereo, kResultTrue, "stereo in, stereo out" }
+                       };
 
-        for (const auto& request : requests)
-        {
-            auto in = request.in;
-            auto out = request.out;
-            const auto result = processor.setBusArrangements (&in, 1, &out, 1);
-            context.expect (result == request.expected,
-                            juce::String (request.what) + (request.expected == kResultTrue ? " is refused" : " is accepted"));
-        }
+                       for (const auto& request : requests)
+                       {
+                           auto in = request.in;
+                           auto out = request.out;
+                           const auto result = processor.setBusArrangements (&in, 1, &out, 1);
+                           context.expect (result == request.expected,
+                                           juce::String (request.what)
+                                               + (request.expected == kResultTrue ? " is refused" : " is accepted"));
+                       }
 
-        Vst::SpeakerArrangement arrangement = 0;
-        context.expect (processor.getBusArrangement (Vst::kOutput, 0, arrangement) == kResultOk
-                            && arrangement == Vst::SpeakerArr::kStereo,
-                        "the output bus is not stereo after the requests");
+                       Vst::SpeakerArrangement arrangement = 0;
+                       context.expect (processor.getBusArrangement (Vst::kOutput, 0, arrangement) == kResultOk
+                                           && arrangement == Vst::SpeakerArr::kStereo,
+                                       "the output bus is not stereo after the requests");
 
-        context.expect (processor.canProcessSampleSize (Vst::kSample32) == kResultTrue, "32-bit samples refused");
-        context.expect (processor.canProcessSampleSize (Vst::kSample64) != kResultTrue, "64-bit samples accepted");
-        context.expectEquals ((int) processor.getTailSamples(), 0, "tail samples");
-    });
+                       context.expect (processor.canProcessSampleSize (Vst::kSample32) == kResultTrue, "32-bit samples refused");
+                       context.expect (processor.canProcessSampleSize (Vst::kSample64) != kResultTrue, "64-bit samples accepted");
+                       context.expectEquals ((int) processor.getTailSamples(), 0, "tail samples");
+                   });
 }
 
 void checkRawPrograms (CheckContext& context)
 {
-    withRawPlugin (context, [&] (RawPlugin& plugin)
-    {
-        Vst::IUnitInfo* units = nullptr;
+    withRawPlugin (context,
+                   [&] (RawPlugin& plugin)
+                   {
+                       Vst::IUnitInfo* units = nullptr;
 
-        if (plugin.controller->queryInterface (Vst::IUnitInfo::iid.toTUID(), reinterpret_cast<void**> (&units)) != kResultOk
-            || units == nullptr)
-        {
-            context.expect (false, "the edit controller offers no IUnitInfo");
-            return;
-        }
+                       if (plugin.controller->queryInterface (Vst::IUnitInfo::iid.toTUID(), reinterpret_cast<void**> (&units))
+                               != kResultOk
+                           || units == nullptr)
+                       {
+                           context.expect (false, "the edit controller offers no IUnitInfo");
+                           return;
+                       }
 
-        const IPtr<Vst::IUnitInfo> unitInfo (units, false);
+                       const IPtr<Vst::IUnitInfo> unitInfo (units, false);
 
-        // The framework's client lists the processor's one program as a list of one; a host
-        // (and Steinberg's validator) wants every program it is shown to have a name.
-        context.expectEquals ((int) unitInfo->getProgramListCount(), 1, "number of program lists");
+                       // The framework's client lists the processor's one program as a list of one; a host
+                       // (and Steinberg's validator) wants every program it is shown to have a name.
+                       context.expectEquals ((int) unitInfo->getProgramListCount(), 1, "number of program lists");
 
-        Vst::ProgramListInfo list {};
+                       Vst::ProgramListInfo list {};
 
-        if (unitInfo->getProgramListInfo (0, list) != kResultOk)
-        {
-            context.expect (false, "getProgramListInfo fails for list 0");
-            return;
-        }
+                       if (unitInfo->getProgramListInfo (0, list) != kResultOk)
+                       {
+                           context.expect (false, "getProgramListInfo fails for list 0");
+                           return;
+                       }
 
-        context.expectEquals ((int) list.programCount, 1, "number of programs in the list");
+                       context.expectEquals ((int) list.programCount, 1, "number of programs in the list");
 
-        Vst::UnitInfo root {};
-        context.expect (unitInfo->getUnitInfo (0, root) == kResultOk && root.programListId == list.id,
-                        "the root unit does not name the program list");
+                       Vst::UnitInfo root {};
+                       context.expect (unitInfo->getUnitInfo (0, root) == kResultOk && root.programListId == list.id,
+                                       "the root unit does not name the program list");
 
-        Vst::String128 name {};
-        context.expect (unitInfo->getProgramName (list.id, 0, name) == kResultOk, "getProgramName fails for program 0");
-        context.expectEquals (text16 (name), juce::String ("Default"), "name of program 0");
-    });
+                       Vst::String128 name {};
+                       context.expect (unitInfo->getProgramName (list.id, 0, name) == kResultOk,
+                                       "getProgramName fails for program 0");
+                       context.expectEquals (text16 (name), juce::String ("Default"), "name of program 0");
+                   });
 }

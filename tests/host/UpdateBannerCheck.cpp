@@ -25,7 +25,8 @@ namespace
     class ScopedEnvironment
     {
     public:
-        ScopedEnvironment (const char* variableName, const juce::String& value) : name (variableName)
+        ScopedEnvironment (const char* variableName, const juce::String& value)
+            : name (variableName)
         {
             if (const char* old = std::getenv (name))
                 previous = old;
@@ -54,7 +55,8 @@ namespace
         {
             folder.createDirectory();
             const auto script = folder.getChildFile ("xdg-open");
-            script.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.getFullPathName() + "'\n", false, false, "\n");
+            script.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.getFullPathName() + "'\n", false, false,
+                                    "\n");
             script.setExecutePermission (true);
         }
 
@@ -62,10 +64,7 @@ namespace
 
         juce::String getFolder() const { return folder.getFullPathName(); }
 
-        juce::StringArray getOpened() const
-        {
-            return juce::StringArray::fromLines (record.loadFileAsString().trimEnd());
-        }
+        juce::StringArray getOpened() const { return juce::StringArray::fromLines (record.loadFileAsString().trimEnd()); }
 
     private:
         juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)

@@ -60,11 +60,27 @@ bool WindowGrab::prepareDisplay()
         return false;
 
     // Atoms outlive this connection: the server keeps them until it ends.
-    for (auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
-                        "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_COMBO",
-                        "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FULLSCREEN", "_NET_FRAME_EXTENTS",
-                        "_NET_WORKAREA", "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN",
-                        "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE", "_MOTIF_WM_HINTS" })
+    for (auto* name : { "WM_PROTOCOLS",
+                        "WM_TAKE_FOCUS",
+                        "WM_DELETE_WINDOW",
+                        "WM_CHANGE_STATE",
+                        "WM_STATE",
+                        "_NET_WM_PING",
+                        "_NET_WM_WINDOW_TYPE",
+                        "_NET_WM_WINDOW_TYPE_NORMAL",
+                        "_NET_WM_WINDOW_TYPE_COMBO",
+                        "_NET_WM_STATE",
+                        "_NET_WM_STATE_HIDDEN",
+                        "_NET_WM_STATE_FULLSCREEN",
+                        "_NET_FRAME_EXTENTS",
+                        "_NET_WORKAREA",
+                        "_NET_WM_ALLOWED_ACTIONS",
+                        "_NET_WM_ACTION_RESIZE",
+                        "_NET_WM_ACTION_FULLSCREEN",
+                        "_NET_WM_ACTION_MINIMIZE",
+                        "_NET_WM_ACTION_CLOSE",
+                        "_NET_WM_ACTION_MOVE",
+                        "_MOTIF_WM_HINTS" })
         XInternAtom (display.get(), name, False);
 
     XSync (display.get(), False);
@@ -164,9 +180,9 @@ juce::Image WindowGrab::grab (unsigned long window)
             for (int x = 0; x < attributes.width; ++x)
             {
                 const auto pixel = XGetPixel (image, x, y);
-                pixels.setPixelColour (x, y, juce::Colour (red.of (pixel, image->red_mask),
-                                                           green.of (pixel, image->green_mask),
-                                                           blue.of (pixel, image->blue_mask)));
+                pixels.setPixelColour (x, y,
+                                       juce::Colour (red.of (pixel, image->red_mask), green.of (pixel, image->green_mask),
+                                                     blue.of (pixel, image->blue_mask)));
             }
         }
     }

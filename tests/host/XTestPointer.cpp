@@ -45,8 +45,8 @@ juce::Point<int> XTestPointer::toScreen (unsigned long window, juce::Point<int> 
 
     int screenX = 0, screenY = 0;
     Window child = 0;
-    XTranslateCoordinates (display, (Window) window, DefaultRootWindow (display), position.x, position.y,
-                           &screenX, &screenY, &child);
+    XTranslateCoordinates (display, (Window) window, DefaultRootWindow (display), position.x, position.y, &screenX, &screenY,
+                           &child);
     return { screenX, screenY };
 }
 

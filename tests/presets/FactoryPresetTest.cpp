@@ -3,7 +3,8 @@
 #include "presets/FactoryPreset.h"
 #include "presets/FactoryPresetTable.h"
 
-class FactoryPresets : public PresetFolderTest {};
+class FactoryPresets : public PresetFolderTest
+{};
 
 TEST_F (FactoryPresets, TheProcessorHoldsNineRecordsInSlotOrder)
 {

@@ -46,7 +46,8 @@ namespace
     // Records every notification of the audio parameters, by host index.
     struct NotificationLog : juce::AudioProcessorParameter::Listener
     {
-        explicit NotificationLog (AmbrelAudioProcessor& p) : processor (p)
+        explicit NotificationLog (AmbrelAudioProcessor& p)
+            : processor (p)
         {
             for (auto* parameter : PresetValueOrder::parametersOf (processor))
                 parameter->addListener (this);
@@ -59,7 +60,7 @@ namespace
         }
 
         void parameterValueChanged (int index, float value) override { notified.push_back ({ index, value }); }
-        void parameterGestureChanged (int, bool) override            { ++gestures; }
+        void parameterGestureChanged (int, bool) override { ++gestures; }
 
         AmbrelAudioProcessor& processor;
         std::vector<std::pair<int, float>> notified;
@@ -67,7 +68,8 @@ namespace
     };
 }
 
-class CheckPreset : public PresetFolderTest {};
+class CheckPreset : public PresetFolderTest
+{};
 
 TEST_F (CheckPreset, AcceptsExactlyFortyOneFiniteNumbers)
 {
@@ -157,7 +159,8 @@ TEST (PresetFileParse, RefusesTextTheJsonReaderCannotTakeSafely)
     EXPECT_TRUE (PresetFile::parse (juce::String::repeatedString ("[", 4) + juce::String::repeatedString ("]", 4)).isArray());
 }
 
-class PresetRecord : public PresetFolderTest {};
+class PresetRecord : public PresetFolderTest
+{};
 
 TEST_F (PresetRecord, MakePresetReadsThePresetValueOrder)
 {
@@ -167,7 +170,7 @@ TEST_F (PresetRecord, MakePresetReadsThePresetValueOrder)
     for (int i = 0; i < 41; ++i)
         values.add (0.01 * i);
 
-    values.getReference (4) = 0.5;  // a switch position: non-zero is on
+    values.getReference (4) = 0.5; // a switch position: non-zero is on
     values.getReference (5) = 0;
 
     std::unique_ptr<PresetParameter> preset (processor.makePreset (values));

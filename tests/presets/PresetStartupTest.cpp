@@ -153,7 +153,7 @@ TEST_F (PresetStartup, NineGoodLinesAreUsedWhateverTheirLineEnds)
     const auto custom = customFile ("mine.kvndd", 0.3f).getFullPathName();
     auto lines = factoryLines();
     lines[2] = custom;
-    lines[7] = factory (1).getFullPathName();  // another slot's factory file is a good file too
+    lines[7] = factory (1).getFullPathName(); // another slot's factory file is a good file too
 
     const std::pair<const char*, juce::String> cases[] = {
         { "LF", linesOf (lines) },
@@ -168,7 +168,7 @@ TEST_F (PresetStartup, NineGoodLinesAreUsedWhateverTheirLineEnds)
         writeDirections (text);
 
         AmbrelAudioProcessor processor;
-        EXPECT_EQ (directionsText(), text);  // untouched
+        EXPECT_EQ (directionsText(), text); // untouched
         EXPECT_EQ (slotValues (processor, 3)[0], 0.3f);
         EXPECT_EQ (slotValues (processor, 8), factoryValues (1));
         EXPECT_EQ (slotValues (processor, 1), factoryValues (1));

@@ -15,7 +15,7 @@
 class PresetFolderTest : public testing::Test
 {
 protected:
-    void SetUp() override    { removeFolder(); }
+    void SetUp() override { removeFolder(); }
     void TearDown() override { removeFolder(); }
 
     static void removeFolder()
@@ -28,14 +28,11 @@ protected:
             dir.deleteFile();
     }
 
-    static juce::File dir()          { return PresetFolder::location(); }
-    static juce::File directions()   { return PresetFolder::directionsFile (dir()); }
+    static juce::File dir() { return PresetFolder::location(); }
+    static juce::File directions() { return PresetFolder::directionsFile (dir()); }
     static juce::File factory (int slot) { return PresetFolder::factoryFile (dir(), slot); }
 
-    static juce::File golden (const juce::String& name)
-    {
-        return juce::File (BRISVALE_PRESET_GOLDEN_DIR).getChildFile (name);
-    }
+    static juce::File golden (const juce::String& name) { return juce::File (BRISVALE_PRESET_GOLDEN_DIR).getChildFile (name); }
 
     static juce::MemoryBlock bytesOf (const juce::File& file)
     {

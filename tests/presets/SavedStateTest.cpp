@@ -7,21 +7,21 @@ namespace
 {
     // Plain values of the golden state, by parameter ID.
     const std::vector<std::pair<const char*, float>> goldenFloats {
-        { "Upper_Time", 500.0f }, { "Lower_Time", 250.0f }, { "Upper_Feed", 0.01f }, { "Lower_Feed", 0.9f },
-        { "Upper_Delay_Wet", 0.0f }, { "Lower_Delay_Wet", 1.0f }, { "Upper_Freq_EQShape", 2.0f },
-        { "Lower_Freq_EQShape", 3.0f }, { "Upper_Freq", 300.0f }, { "Lower_Freq", 14500.0f },
-        { "Upper_Freq_Level", 7.0f }, { "Lower_Freq_Level", 16.0f }, { "Upper_Rate", 0.1f }, { "Lower_Rate", 12.0f },
-        { "Upper_Main_Pan", 0.3f }, { "Lower_Main_Pan", 0.75f }, { "Upper_Pan_Level", 3.0f },
-        { "Lower_Pan_Level", 0.5f }, { "Upper_Shape", 0.25f }, { "Lower_Shape", 0.75f }, { "Upper_Ambient", 0.5f },
-        { "Lower_Ambient", 0.25f }, { "Upper_Type", 3.0f }, { "Lower_Type", 8.0f }, { "Upper_Mix", 0.5f },
-        { "Lower_Mix", 0.75f }, { "Main_Mix", 0.7f }, { "Upper_Tempo", 0.1f }, { "Lower_Tempo", 1234.5f },
-        { "Upper_Pan_Shape", 1.0f }, { "Lower_Pan_Shape", 2.0f }
+        { "Upper_Time", 500.0f },    { "Lower_Time", 250.0f },    { "Upper_Feed", 0.01f },        { "Lower_Feed", 0.9f },
+        { "Upper_Delay_Wet", 0.0f }, { "Lower_Delay_Wet", 1.0f }, { "Upper_Freq_EQShape", 2.0f }, { "Lower_Freq_EQShape", 3.0f },
+        { "Upper_Freq", 300.0f },    { "Lower_Freq", 14500.0f },  { "Upper_Freq_Level", 7.0f },   { "Lower_Freq_Level", 16.0f },
+        { "Upper_Rate", 0.1f },      { "Lower_Rate", 12.0f },     { "Upper_Main_Pan", 0.3f },     { "Lower_Main_Pan", 0.75f },
+        { "Upper_Pan_Level", 3.0f }, { "Lower_Pan_Level", 0.5f }, { "Upper_Shape", 0.25f },       { "Lower_Shape", 0.75f },
+        { "Upper_Ambient", 0.5f },   { "Lower_Ambient", 0.25f },  { "Upper_Type", 3.0f },         { "Lower_Type", 8.0f },
+        { "Upper_Mix", 0.5f },       { "Lower_Mix", 0.75f },      { "Main_Mix", 0.7f },           { "Upper_Tempo", 0.1f },
+        { "Lower_Tempo", 1234.5f },  { "Upper_Pan_Shape", 1.0f }, { "Lower_Pan_Shape", 2.0f }
     };
 
     const std::vector<std::pair<const char*, bool>> goldenSwitches {
-        { "Upper_is_MS", true }, { "Lower_is_MS", false }, { "Upper_is_Triple", true }, { "Lower_is_Triplet", false },
-        { "Upper_Pan_EQShape", false }, { "Lower_Pan_EQShape", true }, { "Upper_is_Bypass", false },
-        { "Lower_is_Bypass", true }, { "Main_is_Bypass", false }, { "is_Autogain", true }
+        { "Upper_is_MS", true },       { "Lower_is_MS", false },       { "Upper_is_Triple", true },
+        { "Lower_is_Triplet", false }, { "Upper_Pan_EQShape", false }, { "Lower_Pan_EQShape", true },
+        { "Upper_is_Bypass", false },  { "Lower_is_Bypass", true },    { "Main_is_Bypass", false },
+        { "is_Autogain", true }
     };
 
     juce::RangedAudioParameter& parameter (AmbrelAudioProcessor& processor, const juce::String& id)
@@ -99,7 +99,8 @@ namespace
     // Counts every notification of the 50 host parameters and the size parameter.
     struct QuietWatch : juce::AudioProcessorParameter::Listener
     {
-        explicit QuietWatch (AmbrelAudioProcessor& p) : processor (p)
+        explicit QuietWatch (AmbrelAudioProcessor& p)
+            : processor (p)
         {
             for (auto* parameter : processor.getParameters())
                 parameter->addListener (this);
@@ -140,7 +141,8 @@ namespace
     }
 }
 
-class SavedState : public PresetFolderTest {};
+class SavedState : public PresetFolderTest
+{};
 
 TEST_F (SavedState, MatchesTheHandWrittenGoldenBlock)
 {
@@ -209,8 +211,8 @@ TEST_F (SavedState, SlotOneIsStoredAsPresetEightAndAllOffRestoresAllOff)
 TEST_F (SavedState, ReadsSwitchTextsByTheirFirstCharacter)
 {
     const std::pair<const char*, float> cases[] = {
-        { "1", 1.0f }, { "true", 1.0f }, { "True", 1.0f }, { "yes", 1.0f }, { "Yes", 1.0f }, { "  y", 1.0f },
-        { "0", 0.0f }, { "false", 0.0f }, { "no", 0.0f }, { "", 0.0f }, { "2", 0.0f }, { "on", 0.0f },
+        { "1", 1.0f }, { "true", 1.0f },  { "True", 1.0f }, { "yes", 1.0f }, { "Yes", 1.0f }, { "  y", 1.0f },
+        { "0", 0.0f }, { "false", 0.0f }, { "no", 0.0f },   { "", 0.0f },    { "2", 0.0f },   { "on", 0.0f },
     };
 
     AmbrelAudioProcessor processor;
@@ -294,7 +296,8 @@ TEST_F (SavedState, BlocksThatAreNotOursChangeNothing)
         { "half an element", blockOf ("<?xml version=\"1.0\"?> <Del") },
         { "an end tag that does not match", blockOf ("<Delay sizechanger=\"0.0\"></delay>") },
         { "an unquoted value", blockOf ("<Delay Upper_Time=250.0 sizechanger=\"0.0\"/>") },
-        { "a fuzzer's endless loop", bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/xml_loop.bin")) },
+        { "a fuzzer's endless loop",
+          bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/xml_loop.bin")) },
         { "a document type", blockOf ("<!DOCTYPE d [<!ENTITY a \"&a;&a;\">]><Delay Upper_Time=\"&a;\" sizechanger=\"0.0\"/>") },
         { "deep nesting", blockOf (juce::String::repeatedString ("<a>", 100000)) },
         { "many elements", blockOf ("<Delay sizechanger=\"0.0\">" + juce::String::repeatedString ("<a/>", 300) + "</Delay>") },
@@ -337,12 +340,14 @@ TEST_F (SavedState, TextThatIsNotWellFormedUtf8IsIgnored)
     }
 
     // Well-formed text beyond ASCII is fine.
-    const auto accented = blockOf (delayElement ("note=\"" + juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9 \xf0\x9f\x8e\xb5")) + "\" Upper_Time=\"250.0\""));
+    const auto accented = blockOf (delayElement (
+        "note=\"" + juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9 \xf0\x9f\x8e\xb5")) + "\" Upper_Time=\"250.0\""));
     processor.setStateInformation (accented.getData(), (int) accented.getSize());
     EXPECT_EQ (plainOf (processor, "Upper_Time"), 250.0f);
 
     // The block a fuzzer found first.
-    const auto found = bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/malformed_utf8.bin"));
+    const auto found =
+        bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/malformed_utf8.bin"));
     ASSERT_GT (found.getSize(), (size_t) 0);
     processor.setStateInformation (found.getData(), (int) found.getSize());
 }
@@ -352,7 +357,8 @@ TEST_F (SavedState, UnknownEntitiesAreNotOursAndKnownOnesAreFine)
     AmbrelAudioProcessor processor;
 
     // The reader once looped without end on a block like this one, which a fuzzer found.
-    const auto found = bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/entity_nesting.bin"));
+    const auto found =
+        bytesOf (juce::File (BRISVALE_PRESET_GOLDEN_DIR).getSiblingFile ("../fuzz/corpus/state_block/entity_nesting.bin"));
     ASSERT_GT (found.getSize(), (size_t) 0);
     const auto before = allValues (processor);
     processor.setStateInformation (found.getData(), (int) found.getSize());

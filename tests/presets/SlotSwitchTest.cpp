@@ -24,7 +24,8 @@ namespace
     // preset it is (by the value it gives "Upper_Feed").
     struct ApplicationWatch : juce::AudioProcessorParameter::Listener
     {
-        explicit ApplicationWatch (AmbrelAudioProcessor& p) : processor (p)
+        explicit ApplicationWatch (AmbrelAudioProcessor& p)
+            : processor (p)
         {
             processor.upperIsMSParam->addListener (this);
             processor.upperFeedParam->addListener (this);
@@ -71,7 +72,8 @@ namespace
     }
 }
 
-class SlotSwitches : public PresetFolderTest {};
+class SlotSwitches : public PresetFolderTest
+{};
 
 TEST_F (SlotSwitches, AreTheLastNineParametersInReverseSlotOrder)
 {
@@ -121,7 +123,7 @@ TEST_F (SlotSwitches, SlotOneAppliesAfterAllClearsAndSlotNineBeforeThem)
     {
         turnAllOnQuietly (processor);
         ApplicationWatch watch (processor);
-        switchAt (processor, 8).setValueNotifyingHost (1.0f);  // index 41, slot 1
+        switchAt (processor, 8).setValueNotifyingHost (1.0f); // index 41, slot 1
         ASSERT_EQ (watch.switchesAtApplication.size(), (size_t) 1);
         EXPECT_EQ (watch.switchesAtApplication[0], (std::array<float, 9> { 0, 0, 0, 0, 0, 0, 0, 0, 1 }));
         EXPECT_FLOAT_EQ (watch.appliedFeeds.at (0), 0.1f);
@@ -130,7 +132,7 @@ TEST_F (SlotSwitches, SlotOneAppliesAfterAllClearsAndSlotNineBeforeThem)
     {
         turnAllOnQuietly (processor);
         ApplicationWatch watch (processor);
-        switchAt (processor, 0).setValueNotifyingHost (1.0f);  // index 49, slot 9
+        switchAt (processor, 0).setValueNotifyingHost (1.0f); // index 49, slot 9
         ASSERT_EQ (watch.switchesAtApplication.size(), (size_t) 1);
         EXPECT_EQ (watch.switchesAtApplication[0], (std::array<float, 9> { 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
         EXPECT_FLOAT_EQ (watch.appliedFeeds.at (0), 0.9f);
@@ -146,7 +148,7 @@ TEST_F (SlotSwitches, OffAndHalfDoNothingAndReselectingReapplies)
     auto& feed = static_cast<juce::AudioProcessorParameter&> (*processor.upperFeedParam);
     const auto slotFourFeed = processor.upperFeedParam->convertTo0to1 (processor.upperFeedParam->convertFrom0to1 (0.4f));
 
-    switchAt (processor, 5).setValueNotifyingHost (1.0f);  // slot 4
+    switchAt (processor, 5).setValueNotifyingHost (1.0f); // slot 4
     EXPECT_FLOAT_EQ (feed.getValue(), slotFourFeed);
 
     // An edit, then the same slot again: the preset comes back.
@@ -169,5 +171,6 @@ TEST_F (SlotSwitches, StartUpRecallAppliesSlotOne)
 {
     AmbrelAudioProcessor processor;
     auto& tempo = static_cast<juce::AudioProcessorParameter&> (*processor.upperTempoParam);
-    EXPECT_FLOAT_EQ (tempo.getValue(), processor.upperTempoParam->convertTo0to1 (processor.upperTempoParam->convertFrom0to1 (0.26669934f)));
+    EXPECT_FLOAT_EQ (tempo.getValue(),
+                     processor.upperTempoParam->convertTo0to1 (processor.upperTempoParam->convertFrom0to1 (0.26669934f)));
 }

@@ -38,9 +38,7 @@ TEST (XmlShape, AcceptsWellFormedElementsOnly)
 TEST (XmlShape, BoundsNestingAndElementCount)
 {
     const auto nested = [] (int levels)
-    {
-        return juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels);
-    };
+    { return juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels); };
 
     EXPECT_TRUE (XmlShape::isWellFormed (nested (32), 256));
     EXPECT_FALSE (XmlShape::isWellFormed (nested (33), 256));

@@ -30,7 +30,7 @@ namespace
 
     TEST (AmbientReverbTypes, TypeValuesTruncate)
     {
-        const std::pair<float, int> cases[] = { { 1.0f, 1 }, { 1.5f, 1 }, { 1.99f, 1 }, { 3.2f, 3 },
+        const std::pair<float, int> cases[] = { { 1.0f, 1 }, { 1.5f, 1 },   { 1.99f, 1 }, { 3.2f, 3 },
                                                 { 3.7f, 3 }, { 7.999f, 7 }, { 8.0f, 8 } };
 
         for (const auto& [value, type] : cases)
@@ -39,8 +39,8 @@ namespace
 
     TEST (AmbientReverbTypes, EachTypeNamesItsResource)
     {
-        const char* names[] = { "Gold_Plated_flac", "BIG_HALL_E001_M2S_wav", "Huge_hall_1_flac", "Large_Light_flac",
-                                "Concert_Waveng_flac", "Reverse_1_flac", "Whispers_flac", "woodenbox_flac" };
+        const char* names[] = { "Gold_Plated_flac",    "BIG_HALL_E001_M2S_wav", "Huge_hall_1_flac", "Large_Light_flac",
+                                "Concert_Waveng_flac", "Reverse_1_flac",        "Whispers_flac",    "woodenbox_flac" };
 
         for (int type = 1; type <= 8; ++type)
         {
@@ -112,7 +112,8 @@ namespace
             out.insert (out.end(), buffer.getReadPointer (0), buffer.getReadPointer (0) + blockSize);
         }
 
-        const auto peak = std::max_element (out.begin(), out.end(), [] (float a, float b) { return std::abs (a) < std::abs (b); });
+        const auto peak =
+            std::max_element (out.begin(), out.end(), [] (float a, float b) { return std::abs (a) < std::abs (b); });
         EXPECT_EQ (peak - out.begin(), reverbLatency);
 
         for (int i = 0; i < reverbLatency - 64; ++i)
@@ -134,8 +135,10 @@ namespace
 
         AmbientReverb stage()
         {
-            return { { isBypassParam, ambientParam, typeParam }, { reverb.get(), irType, ambientSmoothed },
-                     lineBuffer, reverbBuffer };
+            return { { isBypassParam, ambientParam, typeParam },
+                     { reverb.get(), irType, ambientSmoothed },
+                     lineBuffer,
+                     reverbBuffer };
         }
 
         // Runs the stage on one block holding `input` at sample `at` of channel 0; returns channel 0.
@@ -326,9 +329,9 @@ namespace
             return sum;
         };
 
-        EXPECT_LT (energy (1, reverbLatency), 1.0e-8);                               // nothing before the latency
-        EXPECT_GT (energy (reverbLatency + 4800, reverbLatency + 24000), 1.0e-6);    // 0.1-0.5 s later
-        EXPECT_GT (energy (reverbLatency + 24000, reverbLatency + 48000), 1.0e-8);   // 0.5-1 s later: a long tail
+        EXPECT_LT (energy (1, reverbLatency), 1.0e-8); // nothing before the latency
+        EXPECT_GT (energy (reverbLatency + 4800, reverbLatency + 24000), 1.0e-6); // 0.1-0.5 s later
+        EXPECT_GT (energy (reverbLatency + 24000, reverbLatency + 48000), 1.0e-8); // 0.5-1 s later: a long tail
 
         for (auto sample : output)
             ASSERT_TRUE (std::isfinite (sample));

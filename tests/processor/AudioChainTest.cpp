@@ -160,7 +160,8 @@ TEST_F (AudioChainTest, VeryLowRateKeepsTheFilterRateSane)
 }
 
 //==============================================================================
-class UnusableRate : public testing::TestWithParam<double> {};
+class UnusableRate : public testing::TestWithParam<double>
+{};
 
 TEST_P (UnusableRate, BeforeAnyPreparationBlocksPassThrough)
 {
@@ -320,9 +321,9 @@ TEST_F (AudioChainTest, MainBypassOnOffOnResetsAgain)
 //==============================================================================
 TEST_F (AudioChainTest, RunsWithDenormalsFlushedAndRestoresTheMode)
 {
-   #if ! (defined (__x86_64__) || defined (__i386__))
+#if ! (defined(__x86_64__) || defined(__i386__))
     GTEST_SKIP() << "reads the SSE control word";
-   #endif
+#endif
 
     TestPlayHead playHead;
     processor.setPlayHead (&playHead);
@@ -467,8 +468,13 @@ TEST_F (AudioChainTest, NoSampleLeavesTheLimiterAboveFullScale)
 {
     prepare (processor, 48000.0, 512);
 
-    ChainScenarios::setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "Feed", 0.9f, 0.9f }, { "Delay_Wet", 1.0f, 1.0f },
-                                           { "Mix", 1.0f, 1.0f }, { "Time", 20.0f, 20.0f }, { "is_MS", 1.0f, 1.0f } });
+    ChainScenarios::setLines (processor,
+                              { { "is_Bypass", 0.0f, 0.0f },
+                                { "Feed", 0.9f, 0.9f },
+                                { "Delay_Wet", 1.0f, 1.0f },
+                                { "Mix", 1.0f, 1.0f },
+                                { "Time", 20.0f, 20.0f },
+                                { "is_MS", 1.0f, 1.0f } });
 
     setPlain (processor.mainMixParam, 1.0f);
     setSwitch (processor.isAutogainParam, false);
@@ -559,7 +565,8 @@ struct ExtremeCase
     int blockSize;
 };
 
-class ExtremeSettings : public testing::TestWithParam<ExtremeCase> {};
+class ExtremeSettings : public testing::TestWithParam<ExtremeCase>
+{};
 
 TEST_P (ExtremeSettings, NeverProduceNanInfOrDenormals)
 {
@@ -605,8 +612,9 @@ TEST_P (ExtremeSettings, NeverProduceNanInfOrDenormals)
         // Loud noise, then a tail of near-denormal input.
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < blockSize; ++i)
-                buffer.setSample (c, i, done < totalSamples / 2 ? (random.nextFloat() * 2.0f - 1.0f) * 4.0f
-                                                                : std::numeric_limits<float>::min() * random.nextFloat());
+                buffer.setSample (c, i,
+                                  done < totalSamples / 2 ? (random.nextFloat() * 2.0f - 1.0f) * 4.0f
+                                                          : std::numeric_limits<float>::min() * random.nextFloat());
 
         if (block % 7 == 3)
             setPlain (processor.upperTimeParam, block % 2 == 0 ? 5000.0f : 0.1f);
@@ -623,12 +631,13 @@ TEST_P (ExtremeSettings, NeverProduceNanInfOrDenormals)
 }
 
 INSTANTIATE_TEST_SUITE_P (RatesAndBlocks, ExtremeSettings,
-                          testing::Values (ExtremeCase { 22050.0, 64 }, ExtremeCase { 44100.0, 1 },
-                                           ExtremeCase { 44100.0, 511 }, ExtremeCase { 48000.0, 2048 },
-                                           ExtremeCase { 96000.0, 128 }, ExtremeCase { 192000.0, 4096 }));
+                          testing::Values (ExtremeCase { 22050.0, 64 }, ExtremeCase { 44100.0, 1 }, ExtremeCase { 44100.0, 511 },
+                                           ExtremeCase { 48000.0, 2048 }, ExtremeCase { 96000.0, 128 },
+                                           ExtremeCase { 192000.0, 4096 }));
 
 //==============================================================================
-class OddChannelCount : public testing::TestWithParam<int> {};
+class OddChannelCount : public testing::TestWithParam<int>
+{};
 
 TEST_P (OddChannelCount, StaysInsideTheBufferAndFinite)
 {
@@ -669,8 +678,7 @@ namespace
         }
     }
 
-    size_t allocationsWhileProcessing (AmbrelAudioProcessor& processor, const std::vector<int>& blockSizes,
-                                       size_t& releases)
+    size_t allocationsWhileProcessing (AmbrelAudioProcessor& processor, const std::vector<int>& blockSizes, size_t& releases)
     {
         std::vector<juce::AudioBuffer<float>> buffers;
         juce::MidiBuffer midi;
@@ -722,14 +730,16 @@ TEST (AllocationCounting, SeesTheAllocationsItShould)
 
     // Other threads are not counted: a hundred allocations there, a handful here for starting it.
     AllocationCounter counter;
-    std::thread ([]
-                 {
-                     for (int i = 0; i < 100; ++i)
-                     {
-                         allocationSink = new int (i);
-                         delete static_cast<int*> (allocationSink);
-                     }
-                 }).join();
+    std::thread (
+        []
+        {
+            for (int i = 0; i < 100; ++i)
+            {
+                allocationSink = new int (i);
+                delete static_cast<int*> (allocationSink);
+            }
+        })
+        .join();
     const auto counted = counter.allocations();
     EXPECT_LT (counted, 10u);
 }
@@ -740,7 +750,8 @@ struct SteadyStateCase
     bool everyStage;
 };
 
-class SteadyState : public testing::TestWithParam<SteadyStateCase> {};
+class SteadyState : public testing::TestWithParam<SteadyStateCase>
+{};
 
 TEST_P (SteadyState, ProcessBlockAllocatesNothing)
 {

@@ -24,7 +24,8 @@ namespace
         float right;
     };
 
-    class PanTargets : public testing::TestWithParam<PanCase> {};
+    class PanTargets : public testing::TestWithParam<PanCase>
+    {};
 
     TEST_P (PanTargets, FollowTheBalanceLaw)
     {
@@ -35,23 +36,24 @@ namespace
         EXPECT_NEAR (gains.right, c.right, 1.0e-6f) << c.what;
     }
 
-    INSTANTIATE_TEST_SUITE_P (MainPanOnly, PanTargets, testing::Values (
-        PanCase { "centre", false, 0.5f, 0.0f, 1.0f, 0.3f, 1.0f, 1.0f },
-        PanCase { "full left", false, 0.0f, 0.0f, 1.0f, 0.3f, 1.0f, 0.0f },
-        PanCase { "full right", false, 1.0f, 0.0f, 1.0f, 0.3f, 0.0f, 1.0f },
-        PanCase { "quarter", false, 0.25f, 2.0f, 1.0f, 0.9f, 1.0f, 0.5f }));
+    INSTANTIATE_TEST_SUITE_P (MainPanOnly, PanTargets,
+                              testing::Values (PanCase { "centre", false, 0.5f, 0.0f, 1.0f, 0.3f, 1.0f, 1.0f },
+                                               PanCase { "full left", false, 0.0f, 0.0f, 1.0f, 0.3f, 1.0f, 0.0f },
+                                               PanCase { "full right", false, 1.0f, 0.0f, 1.0f, 0.3f, 0.0f, 1.0f },
+                                               PanCase { "quarter", false, 0.25f, 2.0f, 1.0f, 0.9f, 1.0f, 0.5f }));
 
-    INSTANTIATE_TEST_SUITE_P (Shapes, PanTargets, testing::Values (
-        PanCase { "no depth halves the main pan", true, 0.0f, 0.0f, 0.0f, 0.7f, 1.0f, 0.5f },
-        PanCase { "sine at a quarter", true, 1.0f, 0.0f, 1.0f, 0.25f, 0.0f, 1.0f },
-        PanCase { "sine at three quarters", true, 0.5f, 0.49f, 1.0f, 0.75f, 1.0f, 0.5f },
-        PanCase { "sine at the start", true, 0.5f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f },
-        PanCase { "square, first half", true, 0.5f, 1.0f, 1.0f, 0.3f, 1.0f, 0.5f },
-        PanCase { "square at one half", true, 0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 0.5f },
-        PanCase { "square, second half", true, 0.5f, 1.49f, 1.0f, 0.7f, 0.5f, 1.0f },
-        PanCase { "ramp from 1.5", true, 0.5f, 1.5f, 1.0f, 0.4f, 1.0f, 0.9f },
-        PanCase { "ramp, half depth", true, 0.5f, 2.0f, 0.5f, 1.0f, 0.75f, 1.0f },
-        PanCase { "ramp, negative phase", true, 0.5f, 2.0f, 1.0f, -0.5f, 1.0f, 0.0f }));
+    INSTANTIATE_TEST_SUITE_P (Shapes, PanTargets,
+                              testing::Values (PanCase { "no depth halves the main pan", true, 0.0f, 0.0f, 0.0f, 0.7f, 1.0f,
+                                                         0.5f },
+                                               PanCase { "sine at a quarter", true, 1.0f, 0.0f, 1.0f, 0.25f, 0.0f, 1.0f },
+                                               PanCase { "sine at three quarters", true, 0.5f, 0.49f, 1.0f, 0.75f, 1.0f, 0.5f },
+                                               PanCase { "sine at the start", true, 0.5f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f },
+                                               PanCase { "square, first half", true, 0.5f, 1.0f, 1.0f, 0.3f, 1.0f, 0.5f },
+                                               PanCase { "square at one half", true, 0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 0.5f },
+                                               PanCase { "square, second half", true, 0.5f, 1.49f, 1.0f, 0.7f, 0.5f, 1.0f },
+                                               PanCase { "ramp from 1.5", true, 0.5f, 1.5f, 1.0f, 0.4f, 1.0f, 0.9f },
+                                               PanCase { "ramp, half depth", true, 0.5f, 2.0f, 0.5f, 1.0f, 0.75f, 1.0f },
+                                               PanCase { "ramp, negative phase", true, 0.5f, 2.0f, 1.0f, -0.5f, 1.0f, 0.0f }));
 
     TEST (AutoPanLfo, ShapesRoundHalvesAwayFromZero)
     {

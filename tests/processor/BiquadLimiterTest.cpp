@@ -55,8 +55,8 @@ namespace
             ASSERT_EQ (theirs->coefficients.size(), 5);
 
             for (int i = 0; i < 5; ++i)
-                EXPECT_EQ (ours[(size_t) i], theirs->coefficients[i]) << "type " << c.type << " f " << c.frequency
-                                                                      << " coefficient " << i;
+                EXPECT_EQ (ours[(size_t) i], theirs->coefficients[i])
+                    << "type " << c.type << " f " << c.frequency << " coefficient " << i;
         }
     }
 
@@ -91,7 +91,7 @@ namespace
         for (const auto& c : cases)
         {
             for (auto target : { EqCoefficients::doublePrecisionTarget (c.type, 1000.0f, c.level, 48000.0),
-                                  EqCoefficients::singlePrecisionTarget (c.type, 1000.0f, c.level, 48000.0) })
+                                 EqCoefficients::singlePrecisionTarget (c.type, 1000.0f, c.level, 48000.0) })
             {
                 for (size_t i = 0; i < target.size(); ++i)
                     EXPECT_NEAR (target[i], c.expected[i], 2.0e-7f + 1.0e-6f * std::abs (c.expected[i]))
@@ -155,8 +155,8 @@ namespace
         BiquadLimiter filter (passThrough);
         filter.sampleRate = 48000.0;
 
-        const auto target = EqCoefficients::filterSet (
-            EqCoefficients::doublePrecisionTarget (FilterTypeCode::lowPass, 1000.0f, 1.0f, 48000.0));
+        const auto target =
+            EqCoefficients::filterSet (EqCoefficients::doublePrecisionTarget (FilterTypeCode::lowPass, 1000.0f, 1.0f, 48000.0));
 
         filter.updateCoefficients (target, 48000.0);
 
@@ -170,8 +170,7 @@ namespace
             filter.updateCoefficients (target, 48000.0);
 
             for (size_t i = 0; i < 6; ++i)
-                EXPECT_NEAR (filter.coefficients[i] - target[i], std::pow (0.3, block) * (passThrough[i] - target[i]),
-                             1.0e-6);
+                EXPECT_NEAR (filter.coefficients[i] - target[i], std::pow (0.3, block) * (passThrough[i] - target[i]), 1.0e-6);
         }
 
         // a0 stays exactly 1 all the way.
@@ -234,8 +233,8 @@ namespace
 
     TEST (BiquadLimiter, HistoryCarriesAcrossBlocksAndAnEmptyBlockFiltersNothing)
     {
-        const auto target = EqCoefficients::filterSet (
-            EqCoefficients::doublePrecisionTarget (FilterTypeCode::peak, 2000.0f, 9.0f, 48000.0));
+        const auto target =
+            EqCoefficients::filterSet (EqCoefficients::doublePrecisionTarget (FilterTypeCode::peak, 2000.0f, 9.0f, 48000.0));
 
         BiquadLimiter whole (target), split (target);
         juce::AudioBuffer<float> one (2, 256), two (2, 256);
@@ -275,8 +274,8 @@ namespace
 
     TEST (BiquadLimiter, ChannelsKeepTheirOwnHistoryAndAMonoBlockFiltersOneChannel)
     {
-        const auto target = EqCoefficients::filterSet (
-            EqCoefficients::doublePrecisionTarget (FilterTypeCode::lowPass, 500.0f, 3.0f, 48000.0));
+        const auto target =
+            EqCoefficients::filterSet (EqCoefficients::doublePrecisionTarget (FilterTypeCode::lowPass, 500.0f, 3.0f, 48000.0));
 
         BiquadLimiter stereo (target), mono (target);
         juce::AudioBuffer<float> both (2, 128), left (1, 128);
@@ -345,7 +344,8 @@ namespace
         double probe;
     };
 
-    class BiquadResponse : public testing::TestWithParam<ResponseCase> {};
+    class BiquadResponse : public testing::TestWithParam<ResponseCase>
+    {};
 
     TEST_P (BiquadResponse, MatchesTheTextbookMagnitude)
     {
@@ -362,10 +362,10 @@ namespace
         filter.previousCoefficients = filter.coefficients;
 
         using Reference = juce::dsp::IIR::Coefficients<double>;
-        const auto reference = c.type == FilterTypeCode::lowPass  ? Reference::makeLowPass (rate, c.cutoff, c.level)
-                             : c.type == FilterTypeCode::highPass ? Reference::makeHighPass (rate, c.cutoff, c.level)
-                                                                   : Reference::makePeakFilter (rate, c.cutoff, 3.0,
-                                                                                                std::pow (10.0, c.level / 20.0));
+        const auto reference = c.type == FilterTypeCode::lowPass ? Reference::makeLowPass (rate, c.cutoff, c.level)
+            : c.type == FilterTypeCode::highPass
+            ? Reference::makeHighPass (rate, c.cutoff, c.level)
+            : Reference::makePeakFilter (rate, c.cutoff, 3.0, std::pow (10.0, c.level / 20.0));
 
         const auto expected = reference->getMagnitudeForFrequency (c.probe, rate);
         const auto measured = measuredGain (filter, c.probe, rate);

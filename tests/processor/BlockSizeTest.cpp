@@ -35,10 +35,15 @@ namespace
     {
         setSwitch (processor.mainIsBypassParam, false);
 
-        ChainScenarios::setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "Freq_EQShape", 1.0f, 2.0f },
-                                               { "Freq_Level", 9.0f, 13.0f }, { "Pan_EQShape", 1.0f, 1.0f },
-                                               { "Pan_Level", 8.0f, 8.0f }, { "Feed", 0.6f, 0.6f },
-                                               { "Ambient", 1.0f, 0.7f }, { "Type", 8.0f, 6.0f } });
+        ChainScenarios::setLines (processor,
+                                  { { "is_Bypass", 0.0f, 0.0f },
+                                    { "Freq_EQShape", 1.0f, 2.0f },
+                                    { "Freq_Level", 9.0f, 13.0f },
+                                    { "Pan_EQShape", 1.0f, 1.0f },
+                                    { "Pan_Level", 8.0f, 8.0f },
+                                    { "Feed", 0.6f, 0.6f },
+                                    { "Ambient", 1.0f, 0.7f },
+                                    { "Type", 8.0f, 6.0f } });
     }
 
     // What a host's preparation does through the VST3 client.
@@ -102,7 +107,8 @@ namespace
         return sizes;
     }
 
-    class PreparationSequences : public testing::TestWithParam<PreparationSequence> {};
+    class PreparationSequences : public testing::TestWithParam<PreparationSequence>
+    {};
 }
 
 //==============================================================================

@@ -22,12 +22,19 @@ namespace
     {
         setSwitch (processor.mainIsBypassParam, false);
 
-        ChainScenarios::setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "Freq_EQShape", 1.0f, 2.0f },
-                                               { "Freq", 300.0f, 14500.0f }, { "Freq_Level", 13.0f, 16.0f },
-                                               { "Rate", 2.0f, 9.0f }, { "Pan_EQShape", 1.0f, 1.0f },
-                                               { "Pan_Shape", 0.0f, 2.0f }, { "Pan_Level", 15.0f, 10.0f },
-                                               { "Shape", 0.8f, 0.8f }, { "Main_Pan", 0.3f, 0.7f },
-                                               { "Ambient", 0.5f, 0.5f }, { "Type", upperType, lowerType } });
+        ChainScenarios::setLines (processor,
+                                  { { "is_Bypass", 0.0f, 0.0f },
+                                    { "Freq_EQShape", 1.0f, 2.0f },
+                                    { "Freq", 300.0f, 14500.0f },
+                                    { "Freq_Level", 13.0f, 16.0f },
+                                    { "Rate", 2.0f, 9.0f },
+                                    { "Pan_EQShape", 1.0f, 1.0f },
+                                    { "Pan_Shape", 0.0f, 2.0f },
+                                    { "Pan_Level", 15.0f, 10.0f },
+                                    { "Shape", 0.8f, 0.8f },
+                                    { "Main_Pan", 0.3f, 0.7f },
+                                    { "Ambient", 0.5f, 0.5f },
+                                    { "Type", upperType, lowerType } });
     }
 
     juce::AudioBuffer<float> noiseBlock (juce::Random& random)

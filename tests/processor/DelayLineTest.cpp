@@ -23,7 +23,9 @@ namespace
         DelayLine stage()
         {
             return { { isBypassParam, isMSParam, isTripletParam, timeParam, tempoParam, feedParam, delayWetParam },
-                     delay, delayBuffer, lineBuffer };
+                     delay,
+                     delayBuffer,
+                     lineBuffer };
         }
 
         BoolParameter isBypassParam = makeSwitch ("is_Bypass");
@@ -122,9 +124,13 @@ TEST_F (DelayLineTest, ImpulseEchoesAtTheWorkedSamples)
 
     // The input enters twice (directly and through the carry), so every echo is two equal samples,
     // and each recirculation adds one sample to the delay.
-    expectOnlyAt (output, { { 22050, 1.0f }, { 22051, 1.0f },
-                            { 44101, feedback }, { 44102, feedback },
-                            { 66152, feedback * feedback }, { 66153, feedback * feedback } });
+    expectOnlyAt (output,
+                  { { 22050, 1.0f },
+                    { 22051, 1.0f },
+                    { 44101, feedback },
+                    { 44102, feedback },
+                    { 66152, feedback * feedback },
+                    { 66153, feedback * feedback } });
 }
 
 TEST_F (DelayLineTest, BothChannelsAndBothLinesUseTheSameArithmetic)
@@ -148,11 +154,15 @@ TEST_F (DelayLineTest, EachLineRecirculatesOnlyItsOwnSignal)
     const auto upperOutput = run (upper, impulse (45000));
     const auto lowerOutput = run (lower, impulse (45000));
 
-    expectOnlyAt (upperOutput, { { 11025, 1.0f }, { 11026, 1.0f },
-                           { 22051, upperFeedback }, { 22052, upperFeedback },
-                           { 33077, upperFeedback * upperFeedback }, { 33078, upperFeedback * upperFeedback },
-                           { 44103, upperFeedback * upperFeedback * upperFeedback },
-                           { 44104, upperFeedback * upperFeedback * upperFeedback } });
+    expectOnlyAt (upperOutput,
+                  { { 11025, 1.0f },
+                    { 11026, 1.0f },
+                    { 22051, upperFeedback },
+                    { 22052, upperFeedback },
+                    { 33077, upperFeedback * upperFeedback },
+                    { 33078, upperFeedback * upperFeedback },
+                    { 44103, upperFeedback * upperFeedback * upperFeedback },
+                    { 44104, upperFeedback * upperFeedback * upperFeedback } });
     expectOnlyAt (lowerOutput, { { 22050, 1.0f }, { 22051, 1.0f }, { 44101, lowerFeedback }, { 44102, lowerFeedback } });
 }
 
@@ -197,7 +207,8 @@ TEST_F (DelayLineTest, BypassedLineIsFrozenAndResumesWithItsEchoes)
 
     for (int c = 0; c < 2; ++c)
         EXPECT_EQ (std::memcmp (memory.getReadPointer (c), upper.delayBuffer.getReadPointer (c),
-                                sizeof (float) * (size_t) memory.getNumSamples()), 0);
+                                sizeof (float) * (size_t) memory.getNumSamples()),
+                   0);
 
     // The echo comes back 22,050 processed samples after the impulse, however long the bypass lasted.
     setSwitch (&upper.isBypassParam, false);
@@ -277,7 +288,8 @@ struct TempoCase
     float expectedMs;
 };
 
-class TempoDelayTime : public testing::TestWithParam<TempoCase> {};
+class TempoDelayTime : public testing::TestWithParam<TempoCase>
+{};
 
 TEST_P (TempoDelayTime, MatchesTheNoteLength)
 {
@@ -288,17 +300,14 @@ TEST_P (TempoDelayTime, MatchesTheNoteLength)
 }
 
 INSTANTIATE_TEST_SUITE_P (NoteLengths, TempoDelayTime,
-                          testing::Values (TempoCase { 0.0f, false, 120.0f, 125.0f },
-                                           TempoCase { 1.0f, false, 120.0f, 2000.0f },
-                                           TempoCase { 0.5f, false, 120.0f, 1125.0f },   // 7.5 rounds away to 9/16
+                          testing::Values (TempoCase { 0.0f, false, 120.0f, 125.0f }, TempoCase { 1.0f, false, 120.0f, 2000.0f },
+                                           TempoCase { 0.5f, false, 120.0f, 1125.0f }, // 7.5 rounds away to 9/16
                                            TempoCase { 0.5f, true, 120.0f, 750.0f },
                                            TempoCase { 0.0f, true, 120.0f, 250.0f / 3.0f },
                                            TempoCase { 1.0f, true, 120.0f, 4000.0f / 3.0f },
-                                           TempoCase { 1.0f, false, 20.0f, 12000.0f },
-                                           TempoCase { 1.0f, false, 1.0f, 240000.0f },
+                                           TempoCase { 1.0f, false, 20.0f, 12000.0f }, TempoCase { 1.0f, false, 1.0f, 240000.0f },
                                            // Out of range or not a number: clamped to the table.
-                                           TempoCase { 2.0f, false, 120.0f, 2000.0f },
-                                           TempoCase { -1.0f, false, 120.0f, 125.0f },
+                                           TempoCase { 2.0f, false, 120.0f, 2000.0f }, TempoCase { -1.0f, false, 120.0f, 125.0f },
                                            TempoCase { notANumber, false, 120.0f, 125.0f }));
 
 struct PositionCase
@@ -310,7 +319,8 @@ struct PositionCase
     float expected;
 };
 
-class ReadPosition : public testing::TestWithParam<PositionCase> {};
+class ReadPosition : public testing::TestWithParam<PositionCase>
+{};
 
 TEST_P (ReadPosition, StaysInsideTheMemory)
 {
@@ -330,21 +340,18 @@ TEST_P (ReadPosition, StaysInsideTheMemory)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Cases, ReadPosition,
-                          testing::Values (PositionCase { 500.0f, 44100, 30000, 352800, 7950.0f },
-                                           PositionCase { 500.0f, 44100, 0, 352800, 330750.0f },
-                                           PositionCase { 12000.0f, 44100, 0, 352800, 176400.0f },
-                                           PositionCase { 12000.0f, 44100, 200000, 352800, 23600.0f },
-                                           PositionCase { 16000.0f, 44100, 0, 352800, 0.0f },   // exactly two memories
-                                           PositionCase { 0.1f, 44100, 10, 352800, 5.59f },
-                                           PositionCase { 0.0f, 44100, 10, 352800, 10.0f },
-                                           // A hair below zero must not round up to the length itself.
-                                           PositionCase { 0.001f / 44.1f, 44100, 0, 352800, 0.0f },
-                                           PositionCase { notANumber, 44100, 17, 352800, 17.0f },
-                                           // Negative delays read ahead inside the memory, or hear the
-                                           // sample just written once they point past its end.
-                                           PositionCase { -5.0f, 44100, 17, 352800, 237.5f },
-                                           PositionCase { -10000.0f, 44100, 17, 352800, 17.0f },
-                                           PositionCase { std::numeric_limits<float>::infinity(), 44100, 3, 352800, 3.0f },
-                                           PositionCase { 1.0e30f, 44100, 3, 352800, notANumber },
-                                           PositionCase { 500.0f, 44100, 0, 0, 0.0f }));
+INSTANTIATE_TEST_SUITE_P (
+    Cases, ReadPosition,
+    testing::Values (PositionCase { 500.0f, 44100, 30000, 352800, 7950.0f }, PositionCase { 500.0f, 44100, 0, 352800, 330750.0f },
+                     PositionCase { 12000.0f, 44100, 0, 352800, 176400.0f },
+                     PositionCase { 12000.0f, 44100, 200000, 352800, 23600.0f },
+                     PositionCase { 16000.0f, 44100, 0, 352800, 0.0f }, // exactly two memories
+                     PositionCase { 0.1f, 44100, 10, 352800, 5.59f }, PositionCase { 0.0f, 44100, 10, 352800, 10.0f },
+                     // A hair below zero must not round up to the length itself.
+                     PositionCase { 0.001f / 44.1f, 44100, 0, 352800, 0.0f },
+                     PositionCase { notANumber, 44100, 17, 352800, 17.0f },
+                     // Negative delays read ahead inside the memory, or hear the
+                     // sample just written once they point past its end.
+                     PositionCase { -5.0f, 44100, 17, 352800, 237.5f }, PositionCase { -10000.0f, 44100, 17, 352800, 17.0f },
+                     PositionCase { std::numeric_limits<float>::infinity(), 44100, 3, 352800, 3.0f },
+                     PositionCase { 1.0e30f, 44100, 3, 352800, notANumber }, PositionCase { 500.0f, 44100, 0, 0, 0.0f }));

@@ -16,8 +16,10 @@ namespace
     struct MixerRig
     {
         explicit MixerRig (int numSamples)
-            : upperDryBuffer (2, numSamples), lowerDryBuffer (2, numSamples),
-              upperLineBuffer (2, numSamples), lowerLineBuffer (2, numSamples)
+            : upperDryBuffer (2, numSamples),
+              lowerDryBuffer (2, numSamples),
+              upperLineBuffer (2, numSamples),
+              lowerLineBuffer (2, numSamples)
         {
             for (auto* buffer : { &upperDryBuffer, &lowerDryBuffer, &upperLineBuffer, &lowerLineBuffer })
                 buffer->clear();
@@ -113,21 +115,20 @@ TEST_P (LineMix, FollowsTheMixFormula)
 
 INSTANTIATE_TEST_SUITE_P (
     Cases, LineMix,
-    testing::Values (
-        MixCase { "main mix 0 passes the input", 1.0f, 1.0f, 0.0f, true, false, false,
-                  [] (float, float x, float, float) { return x; } },
-        MixCase { "auto gain averages two full lines", 1.0f, 1.0f, 0.7f, true, false, false,
-                  [] (float m, float x, float l1, float l2) { return (1.0f - m) * x + m * (l1 + l2) * 0.5f; } },
-        MixCase { "without auto gain the lines add", 1.0f, 1.0f, 0.7f, false, false, false,
-                  [] (float m, float x, float l1, float l2) { return (1.0f - m) * x + m * (l1 + l2); } },
-        MixCase { "dry lines with auto gain add their dry shares", 0.0f, 0.0f, 0.6f, true, false, false,
-                  [] (float m, float x, float, float) { return (1.0f - m) * x + 2.0f * m * x; } },
-        MixCase { "a bypassed full line adds nothing and cancels the auto gain", 1.0f, 1.0f, 0.8f, true, true, false,
-                  [] (float m, float x, float, float l2) { return (1.0f - m) * x + m * l2; } },
-        MixCase { "a bypassed half line adds half the dry input", 0.5f, 1.0f, 0.8f, true, true, false,
-                  [] (float m, float x, float, float l2) { return (1.0f - m) * x + m * (0.5f * x + l2); } },
-        MixCase { "both lines bypassed", 1.0f, 0.0f, 1.0f, true, true, true,
-                  [] (float, float x, float, float) { return x; } }));
+    testing::Values (MixCase { "main mix 0 passes the input", 1.0f, 1.0f, 0.0f, true, false, false,
+                               [] (float, float x, float, float) { return x; } },
+                     MixCase { "auto gain averages two full lines", 1.0f, 1.0f, 0.7f, true, false, false,
+                               [] (float m, float x, float l1, float l2) { return (1.0f - m) * x + m * (l1 + l2) * 0.5f; } },
+                     MixCase { "without auto gain the lines add", 1.0f, 1.0f, 0.7f, false, false, false,
+                               [] (float m, float x, float l1, float l2) { return (1.0f - m) * x + m * (l1 + l2); } },
+                     MixCase { "dry lines with auto gain add their dry shares", 0.0f, 0.0f, 0.6f, true, false, false,
+                               [] (float m, float x, float, float) { return (1.0f - m) * x + 2.0f * m * x; } },
+                     MixCase { "a bypassed full line adds nothing and cancels the auto gain", 1.0f, 1.0f, 0.8f, true, true, false,
+                               [] (float m, float x, float, float l2) { return (1.0f - m) * x + m * l2; } },
+                     MixCase { "a bypassed half line adds half the dry input", 0.5f, 1.0f, 0.8f, true, true, false,
+                               [] (float m, float x, float, float l2) { return (1.0f - m) * x + m * (0.5f * x + l2); } },
+                     MixCase { "both lines bypassed", 1.0f, 0.0f, 1.0f, true, true, true,
+                               [] (float, float x, float, float) { return x; } }));
 
 TEST (LineMixerAutoGain, RunsFromHalfToUnity)
 {

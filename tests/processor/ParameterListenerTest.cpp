@@ -36,11 +36,11 @@ namespace
     //==============================================================================
     TEST (EqSelection, ShapeRoundsHalvesAwayFromZeroIntoAFilterType)
     {
-        const std::pair<float, std::int32_t> cases[] = {
-            { 0.0f, FilterTypeCode::highPass }, { 0.49f, FilterTypeCode::highPass }, { 0.5f, FilterTypeCode::lowPass },
-            { 1.0f, FilterTypeCode::lowPass },  { 1.49f, FilterTypeCode::lowPass },  { 1.5f, FilterTypeCode::peak },
-            { 2.49f, FilterTypeCode::peak },    { 2.5f, FilterTypeCode::highPass },  { 3.0f, FilterTypeCode::highPass }
-        };
+        const std::pair<float, std::int32_t> cases[] = { { 0.0f, FilterTypeCode::highPass }, { 0.49f, FilterTypeCode::highPass },
+                                                         { 0.5f, FilterTypeCode::lowPass },  { 1.0f, FilterTypeCode::lowPass },
+                                                         { 1.49f, FilterTypeCode::lowPass }, { 1.5f, FilterTypeCode::peak },
+                                                         { 2.49f, FilterTypeCode::peak },    { 2.5f, FilterTypeCode::highPass },
+                                                         { 3.0f, FilterTypeCode::highPass } };
 
         for (const auto& [shape, type] : cases)
             EXPECT_EQ (EqSelection::filterTypeForShape (shape), type) << "shape " << shape;
@@ -56,12 +56,18 @@ namespace
     TEST (EqSelection, FrequencySelectorPicksARowOfTheBandTable)
     {
         const BandCase cases[] = {
-            { 0.0f, 0, SweepBand { 300.0f, 1500.0f } },   { 0.1f, 0, SweepBand { 300.0f, 1500.0f } },
-            { 0.17f, 1, SweepBand { 500.0f, 3000.0f } },  { 0.2f, 1, SweepBand { 500.0f, 3000.0f } },
-            { 0.4f, 2, SweepBand { 1800.0f, 4500.0f } },  { 0.5f, 3, SweepBand { 5000.0f, 9000.0f } },
-            { 0.6f, 3, SweepBand { 5000.0f, 9000.0f } },  { 0.8f, 4, SweepBand { 7000.0f, 14000.0f } },
-            { 0.84f, 5, std::nullopt },                   { 0.9f, 5, std::nullopt },
-            { 0.99f, 5, std::nullopt },                   { 1.0f, 6, SweepBand { 400.0f, 14000.0f } },
+            { 0.0f, 0, SweepBand { 300.0f, 1500.0f } },
+            { 0.1f, 0, SweepBand { 300.0f, 1500.0f } },
+            { 0.17f, 1, SweepBand { 500.0f, 3000.0f } },
+            { 0.2f, 1, SweepBand { 500.0f, 3000.0f } },
+            { 0.4f, 2, SweepBand { 1800.0f, 4500.0f } },
+            { 0.5f, 3, SweepBand { 5000.0f, 9000.0f } },
+            { 0.6f, 3, SweepBand { 5000.0f, 9000.0f } },
+            { 0.8f, 4, SweepBand { 7000.0f, 14000.0f } },
+            { 0.84f, 5, std::nullopt },
+            { 0.9f, 5, std::nullopt },
+            { 0.99f, 5, std::nullopt },
+            { 1.0f, 6, SweepBand { 400.0f, 14000.0f } },
         };
 
         for (const auto& c : cases)
@@ -94,8 +100,8 @@ namespace
         for (auto which : { Line::upper, Line::lower })
         {
             auto l = processor.line (which);
-            const auto expectedBand = EqSelection::sweepBandForIndex (
-                EqSelection::sweepBandIndex (asParameter (l.freqParam).getValue()));
+            const auto expectedBand =
+                EqSelection::sweepBandForIndex (EqSelection::sweepBandIndex (asParameter (l.freqParam).getValue()));
 
             if (expectedBand)
             {
@@ -242,19 +248,20 @@ namespace
         AtomicSweepBand band { 300.0f, 1500.0f };
         std::atomic<bool> stop { false };
 
-        std::thread writer ([&]
-        {
-            for (int i = 0; ! stop.load(); ++i)
-                band.store ((i & 1) != 0 ? SweepBand { 7000.0f, 14000.0f } : SweepBand { 300.0f, 1500.0f });
-        });
+        std::thread writer (
+            [&]
+            {
+                for (int i = 0; ! stop.load(); ++i)
+                    band.store ((i & 1) != 0 ? SweepBand { 7000.0f, 14000.0f } : SweepBand { 300.0f, 1500.0f });
+            });
 
         int torn = 0;
 
         for (int i = 0; i < 200000; ++i)
         {
             const auto seen = band.load();
-            const auto consistent = (seen.low == 300.0f && seen.high == 1500.0f)
-                                 || (seen.low == 7000.0f && seen.high == 14000.0f);
+            const auto consistent =
+                (seen.low == 300.0f && seen.high == 1500.0f) || (seen.low == 7000.0f && seen.high == 14000.0f);
             torn += consistent ? 0 : 1;
         }
 

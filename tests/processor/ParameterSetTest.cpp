@@ -6,7 +6,12 @@
 
 namespace
 {
-    enum class Kind { stepped, continuous, boolean };
+    enum class Kind
+    {
+        stepped,
+        continuous,
+        boolean
+    };
 
     struct ExpectedParameter
     {
@@ -161,8 +166,8 @@ TEST_F (ParameterSetTest, NormalisedDefaultsTheHostSees)
 {
     const std::pair<int, float> cases[] = {
         { 0, 0.099982f }, { 1, 0.099982f }, { 4, 0.550562f }, { 9, 0.0756303f }, { 8, 0.0625f },
-        { 13, 0.03125f }, { 7, 0.0f }, { 6, 0.0f }, { 12, 0.0f }, { 16, 0.0f }, { 15, 0.4f }, { 17, 1.0f },
-        { 39, 1.0f }, { 2, 1.0f }, { 40, 1.0f },
+        { 13, 0.03125f }, { 7, 0.0f },      { 6, 0.0f },      { 12, 0.0f },      { 16, 0.0f },
+        { 15, 0.4f },     { 17, 1.0f },     { 39, 1.0f },     { 2, 1.0f },       { 40, 1.0f },
     };
 
     for (const auto& [index, normalised] : cases)
@@ -201,11 +206,16 @@ TEST_F (ParameterSetTest, SwitchesKeepTheirUnroundedValue)
 TEST_F (ParameterSetTest, MemberPointersNameTheirParameters)
 {
     const std::pair<juce::AudioProcessorParameter*, const char*> members[] = {
-        { processor.upperTimeParam, "Upper_Time" }, { processor.upperIsTripleParam, "Upper_is_Triple" },
-        { processor.lowerIsTripletParam, "Lower_is_Triplet" }, { processor.upperShapeParam, "Upper_Shape" },
-        { processor.lowerPanLevelParam, "Lower_Pan_Level" }, { processor.lowerPanShapeParam, "Lower_Pan_Shape" },
-        { processor.lowerMainPanParam, "Lower_Main_Pan" }, { processor.mainIsBypassParam, "Main_is_Bypass" },
-        { processor.mainMixParam, "Main_Mix" }, { processor.isAutogainParam, "is_Autogain" },
+        { processor.upperTimeParam, "Upper_Time" },
+        { processor.upperIsTripleParam, "Upper_is_Triple" },
+        { processor.lowerIsTripletParam, "Lower_is_Triplet" },
+        { processor.upperShapeParam, "Upper_Shape" },
+        { processor.lowerPanLevelParam, "Lower_Pan_Level" },
+        { processor.lowerPanShapeParam, "Lower_Pan_Shape" },
+        { processor.lowerMainPanParam, "Lower_Main_Pan" },
+        { processor.mainIsBypassParam, "Main_is_Bypass" },
+        { processor.mainMixParam, "Main_Mix" },
+        { processor.isAutogainParam, "is_Autogain" },
     };
 
     for (const auto& [parameter, id] : members)

@@ -33,7 +33,8 @@ namespace
     // its hidden frequency parameter and its line buffer.
     struct EqRig
     {
-        explicit EqRig (SweptEq::Design designToUse) : design (designToUse)
+        explicit EqRig (SweptEq::Design designToUse)
+            : design (designToUse)
         {
             biquad.sampleRate = filterRate;
         }
@@ -43,7 +44,9 @@ namespace
             return { { isBypassParam, freqEQShapeParam, rateParam },
                      { filterType, sweepBand },
                      { biquad, sweepFreq, filterCoefficients },
-                     &paramFrequency, lineBuffer, design };
+                     &paramFrequency,
+                     lineBuffer,
+                     design };
         }
 
         void process (int numSamples, float eqLfoValue) { stage().process (numSamples, eqLfoValue, filterRate); }

@@ -32,7 +32,8 @@ namespace
         float eqValue;
     };
 
-    class HostPositionPhase : public testing::TestWithParam<PhaseCase> {};
+    class HostPositionPhase : public testing::TestWithParam<PhaseCase>
+    {};
 
     TEST_P (HostPositionPhase, FollowsTheHostsBars)
     {
@@ -44,19 +45,18 @@ namespace
     }
 
     INSTANTIATE_TEST_SUITE_P (OneBarCycle, HostPositionPhase,
-                              testing::Values (PhaseCase { 1.0f, 0.0f, 0.0f, 0.5f },
-                                               PhaseCase { 1.0f, 24000.0f, 0.25f, 1.0f },
+                              testing::Values (PhaseCase { 1.0f, 0.0f, 0.0f, 0.5f }, PhaseCase { 1.0f, 24000.0f, 0.25f, 1.0f },
                                                PhaseCase { 1.0f, 48000.0f, 0.5f, 0.5f },
                                                PhaseCase { 1.0f, 72000.0f, 0.75f, 0.0f },
                                                PhaseCase { 1.0f, 96000.0f, 0.0f, 0.5f }));
 
     INSTANTIATE_TEST_SUITE_P (OtherCycles, HostPositionPhase,
-                              testing::Values (PhaseCase { 0.0001f, 96000.0f, 0.5f, 0.5f },        // 2 bars
-                                               PhaseCase { 0.3f, 96000.0f, 0.5f, 0.5f },           // still 2 bars
-                                               PhaseCase { 0.5f, 48000.0f, 0.5f, 0.5f },           // 1 bar
+                              testing::Values (PhaseCase { 0.0001f, 96000.0f, 0.5f, 0.5f }, // 2 bars
+                                               PhaseCase { 0.3f, 96000.0f, 0.5f, 0.5f }, // still 2 bars
+                                               PhaseCase { 0.5f, 48000.0f, 0.5f, 0.5f }, // 1 bar
                                                PhaseCase { 16.0f, 1000.0f, 16000.0f / 96000.0f, 0.9330127f },
                                                PhaseCase { 15.5f, 1000.0f, 16000.0f / 96000.0f, 0.9330127f },
-                                               PhaseCase { 9.0f, 48000.0f, 0.0f, 0.5f },           // half a bar
+                                               PhaseCase { 9.0f, 48000.0f, 0.0f, 0.5f }, // half a bar
                                                PhaseCase { 2.0f, 30000.0f, 32000.0f / 96000.0f, 0.9330127f },
                                                PhaseCase { 1.0f, -24000.0f, -0.25f, 0.0f }));
 
@@ -93,9 +93,9 @@ namespace
 
     TEST (TempoLfo, RateIndexRoundsHalvesAwayFromZeroAndStaysInTheTable)
     {
-        const std::pair<float, int> cases[] = { { 0.0f, 0 }, { 0.3f, 0 }, { 0.49f, 0 }, { 0.5f, 1 }, { 1.49f, 1 },
-                                                { 1.5f, 2 }, { 15.49f, 15 }, { 15.5f, 16 }, { 16.0f, 16 },
-                                                { 40.0f, 16 }, { -3.0f, 0 } };
+        const std::pair<float, int> cases[] = { { 0.0f, 0 },   { 0.3f, 0 },   { 0.49f, 0 },   { 0.5f, 1 },
+                                                { 1.49f, 1 },  { 1.5f, 2 },   { 15.49f, 15 }, { 15.5f, 16 },
+                                                { 16.0f, 16 }, { 40.0f, 16 }, { -3.0f, 0 } };
 
         for (const auto& [rate, index] : cases)
             EXPECT_EQ (TempoLfo::rateIndex (rate, barTable), index) << "rate " << rate;
@@ -132,8 +132,7 @@ namespace
         float upperEq = -1.0f, lowerEq = -1.0f, upperPan = -1.0f, lowerPan = -1.0f;
     };
 
-    LfoSteps runBothSteps (AmbrelAudioProcessor& processor, int numSamples, bool playing,
-                           float samplesPerBeat = 24000.0f)
+    LfoSteps runBothSteps (AmbrelAudioProcessor& processor, int numSamples, bool playing, float samplesPerBeat = 24000.0f)
     {
         const auto eq = processor.stepEqLfos (numSamples, samplesPerBeat, playing);
         const auto pan = processor.stepPanLfos (numSamples, samplesPerBeat, playing);
@@ -163,8 +162,8 @@ namespace
 
         for (const auto& step : steps)
         {
-            const auto values = step.eq ? processor.stepEqLfos (512, 24000.0f, false)
-                                        : processor.stepPanLfos (512, 24000.0f, false);
+            const auto values =
+                step.eq ? processor.stepEqLfos (512, 24000.0f, false) : processor.stepPanLfos (512, 24000.0f, false);
             EXPECT_EQ (processor.stoppedSampleCounter, step.counter);
             EXPECT_NEAR (values.upper, step.expected, step.eq ? 1.0e-5f : 1.0e-6f);
         }
@@ -186,9 +185,9 @@ namespace
 
         EXPECT_EQ (processor.stoppedSampleCounter, 0);
         EXPECT_NEAR (steps.upperEq, 1.0f, 1.0e-6f);
-        EXPECT_EQ (steps.lowerEq, 0.0f);                   // rate 0: off
+        EXPECT_EQ (steps.lowerEq, 0.0f); // rate 0: off
         EXPECT_NEAR (steps.upperPan, 0.25f, 1.0e-6f);
-        EXPECT_NEAR (steps.lowerPan, 0.125f, 1.0e-6f);     // rate 0: a 2-bar cycle
+        EXPECT_NEAR (steps.lowerPan, 0.125f, 1.0e-6f); // rate 0: a 2-bar cycle
 
         // Stopping again restarts both LFOs from the start of a cycle.
         const auto stopped = runBothSteps (processor, 512, false);

@@ -73,10 +73,16 @@ namespace ChainScenarios
         setSwitch (processor.mainIsBypassParam, false);
         setPlain (processor.mainMixParam, 1.0f);
 
-        setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "is_MS", 1.0f, 1.0f }, { "Time", 350.0f, 500.0f },
-                               { "Feed", 0.5f, 0.5f }, { "Delay_Wet", 0.5f, 0.5f }, { "Mix", 1.0f, 1.0f },
-                               { "Freq_EQShape", 0.0f, 0.0f }, { "Pan_EQShape", 0.0f, 0.0f },
-                               { "Ambient", 0.0f, 0.0f } });
+        setLines (processor,
+                  { { "is_Bypass", 0.0f, 0.0f },
+                    { "is_MS", 1.0f, 1.0f },
+                    { "Time", 350.0f, 500.0f },
+                    { "Feed", 0.5f, 0.5f },
+                    { "Delay_Wet", 0.5f, 0.5f },
+                    { "Mix", 1.0f, 1.0f },
+                    { "Freq_EQShape", 0.0f, 0.0f },
+                    { "Pan_EQShape", 0.0f, 0.0f },
+                    { "Ambient", 0.0f, 0.0f } });
 
         for (auto which : AmbrelAudioProcessor::bothLines)
             processor.line (which).ambientSmoothed = 0.0f;
@@ -89,12 +95,23 @@ namespace ChainScenarios
         setSwitch (processor.mainIsBypassParam, false);
         setPlain (processor.mainMixParam, 1.0f);
 
-        setLines (processor, { { "is_Bypass", 0.0f, 0.0f }, { "is_MS", 1.0f, 1.0f }, { "Time", 350.0f, 500.0f },
-                               { "Feed", 0.5f, 0.5f }, { "Delay_Wet", 0.5f, 0.5f }, { "Mix", 1.0f, 1.0f },
-                               { "Freq_EQShape", 1.0f, 2.0f }, { "Freq", 5000.0f, 14500.0f },
-                               { "Freq_Level", 9.0f, 13.0f }, { "Rate", 2.0f, 6.0f }, { "Pan_EQShape", 1.0f, 1.0f },
-                               { "Pan_Shape", 0.0f, 2.0f }, { "Pan_Level", 5.0f, 9.0f }, { "Shape", 0.8f, 0.8f },
-                               { "Ambient", 0.4f, 0.4f }, { "Type", ambientType, ambientType } });
+        setLines (processor,
+                  { { "is_Bypass", 0.0f, 0.0f },
+                    { "is_MS", 1.0f, 1.0f },
+                    { "Time", 350.0f, 500.0f },
+                    { "Feed", 0.5f, 0.5f },
+                    { "Delay_Wet", 0.5f, 0.5f },
+                    { "Mix", 1.0f, 1.0f },
+                    { "Freq_EQShape", 1.0f, 2.0f },
+                    { "Freq", 5000.0f, 14500.0f },
+                    { "Freq_Level", 9.0f, 13.0f },
+                    { "Rate", 2.0f, 6.0f },
+                    { "Pan_EQShape", 1.0f, 1.0f },
+                    { "Pan_Shape", 0.0f, 2.0f },
+                    { "Pan_Level", 5.0f, 9.0f },
+                    { "Shape", 0.8f, 0.8f },
+                    { "Ambient", 0.4f, 0.4f },
+                    { "Type", ambientType, ambientType } });
     }
 
     // Both reverbs exist and hold a response of their own rather than the starting unit impulse.

@@ -15,7 +15,13 @@ namespace ControlTestSupport
 
     struct Action
     {
-        enum class Type { press, drag, release, releaseAt };
+        enum class Type
+        {
+            press,
+            drag,
+            release,
+            releaseAt
+        };
 
         Type type;
         juce::Point<float> position;
@@ -38,9 +44,9 @@ namespace ControlTestSupport
         {
             switch (action.type)
             {
-                case Action::Type::press:     pointer.press (action.position, action.button, action.clicks); break;
-                case Action::Type::drag:      pointer.dragTo (action.position); break;
-                case Action::Type::release:   pointer.release(); break;
+                case Action::Type::press: pointer.press (action.position, action.button, action.clicks); break;
+                case Action::Type::drag: pointer.dragTo (action.position); break;
+                case Action::Type::release: pointer.release(); break;
                 case Action::Type::releaseAt: pointer.releaseAt (action.position); break;
             }
         }
@@ -52,7 +58,7 @@ namespace ControlTestSupport
         juce::Image image (juce::Image::ARGB, width, height, true);
         juce::Graphics g (image);
         g.setColour (juce::Colours::white);
-        g.fillRect (width / 2 - 2, 0, 4, height / 3);   // the pointer, at the top
+        g.fillRect (width / 2 - 2, 0, 4, height / 3); // the pointer, at the top
 
         auto face = std::make_unique<juce::DrawableImage>();
         face->setImage (image);

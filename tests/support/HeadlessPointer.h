@@ -10,7 +10,8 @@
 class HeadlessPointer
 {
 public:
-    explicit HeadlessPointer (juce::Component& content) : top (content)
+    explicit HeadlessPointer (juce::Component& content)
+        : top (content)
     {
         window.setBounds (0, 0, 4096, 4096);
         window.addChildComponent (top);
@@ -36,10 +37,7 @@ public:
         send (position, buttons);
     }
 
-    void release (juce::Point<int> position)
-    {
-        send (position, {});
-    }
+    void release (juce::Point<int> position) { send (position, {}); }
 
     void click (juce::Point<int> position)
     {
@@ -53,49 +51,53 @@ public:
         return top.getLocalPoint (&component, component.getLocalBounds().getCentre());
     }
 
-    void pressOn (const juce::Component& component)   { press (centreOf (component)); }
+    void pressOn (const juce::Component& component) { press (centreOf (component)); }
     void releaseOn (const juce::Component& component) { release (centreOf (component)); }
-    void clickOn (const juce::Component& component)   { click (centreOf (component)); }
+    void clickOn (const juce::Component& component) { click (centreOf (component)); }
 
 private:
     void send (juce::Point<int> position, juce::ModifierKeys buttons)
     {
         time += 10;
         window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position.toFloat(), buttons,
-                               juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
+                                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                            time);
     }
 
     // A native window that only knows where it is: enough for the framework to route mouse events.
     class Peer : public juce::ComponentPeer
     {
     public:
-        explicit Peer (juce::Component& c) : ComponentPeer (c, 0) {}
+        explicit Peer (juce::Component& c)
+            : ComponentPeer (c, 0)
+        {
+        }
 
-        void* getNativeHandle() const override                          { return nullptr; }
-        void setVisible (bool) override                                 {}
-        void setTitle (const juce::String&) override                    {}
-        void setBounds (const juce::Rectangle<int>&, bool) override     {}
-        juce::Rectangle<int> getBounds() const override                 { return component.getBounds(); }
+        void* getNativeHandle() const override { return nullptr; }
+        void setVisible (bool) override {}
+        void setTitle (const juce::String&) override {}
+        void setBounds (const juce::Rectangle<int>&, bool) override {}
+        juce::Rectangle<int> getBounds() const override { return component.getBounds(); }
         juce::Point<float> localToGlobal (juce::Point<float> p) override { return p; }
         juce::Point<float> globalToLocal (juce::Point<float> p) override { return p; }
-        void setMinimised (bool) override                               {}
-        bool isMinimised() const override                               { return false; }
-        void setFullScreen (bool) override                              {}
-        bool isFullScreen() const override                              { return false; }
-        void setIcon (const juce::Image&) override                      {}
-        bool contains (juce::Point<int> p, bool) const override         { return component.getLocalBounds().contains (p); }
-        OptionalBorderSize getFrameSizeIfPresent() const override       { return {}; }
-        juce::BorderSize<int> getFrameSize() const override             { return {}; }
-        bool setAlwaysOnTop (bool) override                             { return false; }
-        void toFront (bool) override                                    {}
-        void toBehind (ComponentPeer*) override                         {}
-        bool isFocused() const override                                 { return false; }
-        void grabFocus() override                                       {}
+        void setMinimised (bool) override {}
+        bool isMinimised() const override { return false; }
+        void setFullScreen (bool) override {}
+        bool isFullScreen() const override { return false; }
+        void setIcon (const juce::Image&) override {}
+        bool contains (juce::Point<int> p, bool) const override { return component.getLocalBounds().contains (p); }
+        OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
+        juce::BorderSize<int> getFrameSize() const override { return {}; }
+        bool setAlwaysOnTop (bool) override { return false; }
+        void toFront (bool) override {}
+        void toBehind (ComponentPeer*) override {}
+        bool isFocused() const override { return false; }
+        void grabFocus() override {}
         void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
-        void repaint (const juce::Rectangle<int>&) override             {}
-        void performAnyPendingRepaintsNow() override                    {}
-        void setAlpha (float) override                                  {}
-        juce::StringArray getAvailableRenderingEngines() override       { return {}; }
+        void repaint (const juce::Rectangle<int>&) override {}
+        void performAnyPendingRepaintsNow() override {}
+        void setAlpha (float) override {}
+        juce::StringArray getAvailableRenderingEngines() override { return {}; }
     };
 
     struct Window : juce::Component

@@ -60,7 +60,7 @@ namespace
             case 200: return "OK";
             case 404: return "Not Found";
             case 500: return "Internal Server Error";
-            default:  return "Status";
+            default: return "Status";
         }
     }
 
@@ -71,7 +71,8 @@ namespace
     }
 }
 
-LoopbackHttpServer::LoopbackHttpServer (Reply replyToGive) : reply (std::move (replyToGive))
+LoopbackHttpServer::LoopbackHttpServer (Reply replyToGive)
+    : reply (std::move (replyToGive))
 {
     listener = bindLoopback (port);
 
@@ -190,8 +191,8 @@ bool LoopbackHttpServer::readRequest (int client, Request& request)
 void LoopbackHttpServer::sendReply (int client)
 {
     const auto head = "HTTP/1.1 " + std::to_string (reply.status) + " " + reasonFor (reply.status)
-                    + "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string (reply.body.size())
-                    + "\r\nConnection: close\r\n\r\n";
+        + "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string (reply.body.size())
+        + "\r\nConnection: close\r\n\r\n";
     const auto message = head + reply.body;
 
     size_t sent = 0;

@@ -16,14 +16,14 @@ public:
     {
         int status = 200;
         std::string body;
-        bool silent = false;   // accept and read the request, never answer
+        bool silent = false; // accept and read the request, never answer
     };
 
     struct Request
     {
         std::string method;
         std::string path;
-        std::string headers;   // the header lines as sent, lower-cased
+        std::string headers; // the header lines as sent, lower-cased
     };
 
     explicit LoopbackHttpServer (Reply reply);

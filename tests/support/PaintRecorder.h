@@ -28,7 +28,8 @@ public:
 
     void setOrigin (juce::Point<int> origin) override
     {
-        current.transform = juce::AffineTransform::translation ((float) origin.x, (float) origin.y).followedBy (current.transform);
+        current.transform =
+            juce::AffineTransform::translation ((float) origin.x, (float) origin.y).followedBy (current.transform);
         LowLevelGraphicsSoftwareRenderer::setOrigin (origin);
     }
 

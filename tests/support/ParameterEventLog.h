@@ -16,11 +16,16 @@ class ParameterEventLog : private juce::AudioProcessorParameter::Listener
 public:
     struct Entry
     {
-        enum class Kind { begin, value, end };
+        enum class Kind
+        {
+            begin,
+            value,
+            end
+        };
 
         Kind kind;
-        float value = 0.0f;         // the normalised value for Kind::value, 0 otherwise
-        int parameterIndex = -1;    // -1 in an expectation: any parameter
+        float value = 0.0f; // the normalised value for Kind::value, 0 otherwise
+        int parameterIndex = -1; // -1 in an expectation: any parameter
 
         static Entry begin (int index = -1) { return { Kind::begin, 0.0f, index }; }
         static Entry end (int index = -1) { return { Kind::end, 0.0f, index }; }
@@ -117,7 +122,7 @@ public:
         for (const auto& entry : entries)
         {
             auto word = entry.kind == Entry::Kind::begin ? juce::String ("begin")
-                      : entry.kind == Entry::Kind::end   ? juce::String ("end")
+                : entry.kind == Entry::Kind::end         ? juce::String ("end")
                                                          : juce::String (entry.value, 6);
 
             if (entry.parameterIndex >= 0)

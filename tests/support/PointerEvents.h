@@ -10,9 +10,18 @@
 class Pointer
 {
 public:
-    enum class Button { left, right, middle, leftAndRight };
+    enum class Button
+    {
+        left,
+        right,
+        middle,
+        leftAndRight
+    };
 
-    explicit Pointer (juce::Component& targetComponent) : target (targetComponent) {}
+    explicit Pointer (juce::Component& targetComponent)
+        : target (targetComponent)
+    {
+    }
 
     // `position` in the target's coordinates; `clicks` is the framework's click count
     // (2 for the second click of a double-click).
@@ -39,10 +48,7 @@ public:
     void dragBy (float dx, float dy) { dragTo (pointer + juce::Point<float> (dx, dy)); }
 
     // Releases where the pointer is (inside the target or not).
-    void release()
-    {
-        target.mouseUp (makeEvent (local (pointer), modifiersFor (button)));
-    }
+    void release() { target.mouseUp (makeEvent (local (pointer), modifiersFor (button))); }
 
     void releaseAt (juce::Point<float> position)
     {
@@ -62,11 +68,11 @@ private:
     {
         switch (b)
         {
-            case Button::right:        return juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier);
-            case Button::middle:       return juce::ModifierKeys (juce::ModifierKeys::middleButtonModifier);
-            case Button::leftAndRight: return juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier
-                                                                  | juce::ModifierKeys::rightButtonModifier);
-            case Button::left:         break;
+            case Button::right: return juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier);
+            case Button::middle: return juce::ModifierKeys (juce::ModifierKeys::middleButtonModifier);
+            case Button::leftAndRight:
+                return juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::rightButtonModifier);
+            case Button::left: break;
         }
 
         return juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
@@ -81,8 +87,8 @@ private:
     {
         const auto now = juce::Time::getCurrentTime();
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
-                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
-                                 &target, &target, now, local (pressPosition), now, clickCount, dragged);
+                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &target, &target, now,
+                                 local (pressPosition), now, clickCount, dragged);
     }
 
     juce::Component& target;

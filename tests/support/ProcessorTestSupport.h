@@ -65,22 +65,22 @@ namespace ProcessorTestSupport
 
         static unsigned int readControlWord() noexcept
         {
-           #if defined (__x86_64__) || defined (__i386__)
+#if defined(__x86_64__) || defined(__i386__)
             unsigned int word = 0;
-            asm volatile ("stmxcsr %0" : "=m" (word));
+            asm volatile("stmxcsr %0" : "=m"(word));
             return word;
-           #else
+#else
             return 0;
-           #endif
+#endif
         }
 
         static void writeControlWord (unsigned int word) noexcept
         {
-           #if defined (__x86_64__) || defined (__i386__)
-            asm volatile ("ldmxcsr %0" : : "m" (word));
-           #else
+#if defined(__x86_64__) || defined(__i386__)
+            asm volatile("ldmxcsr %0" : : "m"(word));
+#else
             juce::ignoreUnused (word);
-           #endif
+#endif
         }
 
         juce::Optional<PositionInfo> answer;

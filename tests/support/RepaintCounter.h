@@ -20,8 +20,16 @@ public:
     void reset() noexcept { repaints = 0; }
 
     void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { ++repaints; return false; }
-    bool invalidate (const juce::Rectangle<int>&) override { ++repaints; return false; }
+    bool invalidateAll() override
+    {
+        ++repaints;
+        return false;
+    }
+    bool invalidate (const juce::Rectangle<int>&) override
+    {
+        ++repaints;
+        return false;
+    }
     void releaseResources() override {}
 
 private:

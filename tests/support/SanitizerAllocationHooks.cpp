@@ -6,7 +6,7 @@
 #include <cstddef>
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*onAllocation) (const volatile void*, std::size_t),
-                                                         void (*onRelease) (const volatile void*));
+                                                          void (*onRelease) (const volatile void*));
 
 namespace
 {

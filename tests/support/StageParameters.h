@@ -10,8 +10,8 @@ namespace StageParameters
     inline FloatParameter makeFloat (const char* id, const ParameterRanges::Range& range)
     {
         return FloatParameter (juce::ParameterID { id }, id,
-                               juce::NormalisableRange<float> (range.minimum, range.maximum, range.interval),
-                               range.defaultValue, juce::AudioParameterFloatAttributes());
+                               juce::NormalisableRange<float> (range.minimum, range.maximum, range.interval), range.defaultValue,
+                               juce::AudioParameterFloatAttributes());
     }
 
     inline BoolParameter makeSwitch (const char* id, bool defaultValue = false)

@@ -44,10 +44,7 @@ namespace
             ASSERT_GT (committed.getSize(), 0u) << picture().fileName << " is not committed";
         }
 
-        const artgen::Artwork& picture() const
-        {
-            return entry (GetParam());
-        }
+        const artgen::Artwork& picture() const { return entry (GetParam()); }
 
         juce::MemoryBlock committed;
     };
@@ -194,7 +191,8 @@ TEST (ArtGenerator, PicturesShowWhatTheEditorExpects)
         const auto& off = images[juce::String (light) + "_off.png"];
         const auto centre = on.getBounds().getCentre();
         EXPECT_GT (brightness (on.getPixelAt (centre.x, centre.y)) + brightness (on.getPixelAt (centre.x, centre.y * 7 / 10)),
-                   brightness (off.getPixelAt (centre.x, centre.y)) + brightness (off.getPixelAt (centre.x, centre.y * 7 / 10)) + 0.5f)
+                   brightness (off.getPixelAt (centre.x, centre.y)) + brightness (off.getPixelAt (centre.x, centre.y * 7 / 10))
+                       + 0.5f)
             << light;
     }
 }

@@ -21,18 +21,18 @@ namespace
         const char* formatName;
         double sampleRate;
         int nominalFrames;
-        bool swell;     // rises into the end instead of decaying
+        bool swell; // rises into the end instead of decaying
     };
 
     const ExpectedResponse expectedResponses[] = {
-        { "Gold_Plated_flac",      "Gold_Plated.flac",      "FLAC file", 44100.0, 145410, false },
-        { "BIG_HALL_E001_M2S_wav", "BIG_HALL_E001_M2S.wav", "WAV file",  48000.0, 116027, false },
-        { "Huge_hall_1_flac",      "Huge_hall_1.flac",      "FLAC file", 48000.0, 312992, false },
-        { "Large_Light_flac",      "Large_Light.flac",      "FLAC file", 48000.0, 126324, false },
-        { "Concert_Waveng_flac",   "Concert_Waveng.flac",   "FLAC file", 44100.0, 205974, false },
-        { "Reverse_1_flac",        "Reverse_1.flac",        "FLAC file", 48000.0, 18818,  true },
-        { "Whispers_flac",         "Whispers.flac",         "FLAC file", 48000.0, 128686, false },
-        { "woodenbox_flac",        "woodenbox.flac",        "FLAC file", 96000.0, 15360,  false },
+        { "Gold_Plated_flac", "Gold_Plated.flac", "FLAC file", 44100.0, 145410, false },
+        { "BIG_HALL_E001_M2S_wav", "BIG_HALL_E001_M2S.wav", "WAV file", 48000.0, 116027, false },
+        { "Huge_hall_1_flac", "Huge_hall_1.flac", "FLAC file", 48000.0, 312992, false },
+        { "Large_Light_flac", "Large_Light.flac", "FLAC file", 48000.0, 126324, false },
+        { "Concert_Waveng_flac", "Concert_Waveng.flac", "FLAC file", 44100.0, 205974, false },
+        { "Reverse_1_flac", "Reverse_1.flac", "FLAC file", 48000.0, 18818, true },
+        { "Whispers_flac", "Whispers.flac", "FLAC file", 48000.0, 128686, false },
+        { "woodenbox_flac", "woodenbox.flac", "FLAC file", 96000.0, 15360, false },
     };
 
     std::unique_ptr<juce::AudioFormatReader> openReader (const void* data, size_t size)
@@ -130,7 +130,8 @@ TEST_P (EmbeddedResponse, IsOneOfTheGeneratorsDesigns)
 }
 
 INSTANTIATE_TEST_SUITE_P (AllEight, EmbeddedResponse, testing::ValuesIn (expectedResponses),
-                          [] (const testing::TestParamInfo<ExpectedResponse>& info) { return std::string (info.param.resource); });
+                          [] (const testing::TestParamInfo<ExpectedResponse>& info)
+                          { return std::string (info.param.resource); });
 
 TEST (IrGenerator, DesignsListTheEightResponsesInAmbientTypeOrder)
 {
@@ -177,5 +178,7 @@ TEST (IrGenerator, ReproducesTheCommittedCrateExactly)
 
     for (int ch = 0; ch < 2; ++ch)
         EXPECT_EQ (std::memcmp (actual.getReadPointer (ch), expected.getReadPointer (ch),
-                                sizeof (float) * (size_t) expected.getNumSamples()), 0) << "channel " << ch;
+                                sizeof (float) * (size_t) expected.getNumSamples()),
+                   0)
+            << "channel " << ch;
 }

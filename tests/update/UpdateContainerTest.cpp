@@ -21,12 +21,16 @@ namespace
     // A banner at its place in the normal-size editor, asking the given server.
     struct Banner
     {
-        explicit Banner (const juce::String& address) : banner (address, launcher)
+        explicit Banner (const juce::String& address)
+            : banner (address, launcher)
         {
             banner.setBounds (60, 42, 241, 16);
         }
 
-        bool waitForCheck() { return waitFor ([this] { return banner.isCheckFinished(); }); }
+        bool waitForCheck()
+        {
+            return waitFor ([this] { return banner.isCheckFinished(); });
+        }
 
         RecordingLauncher launcher;
         UpdateContainer banner;

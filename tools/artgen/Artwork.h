@@ -17,8 +17,8 @@ namespace artgen
         float width;
         float height;
         std::function<void (juce::Graphics&, float width, float height)> paint; // raster pictures
-        std::function<juce::String (float width, float height)> svg;             // vector pictures
-        bool opaque = false;                                                      // raster without alpha
+        std::function<juce::String (float width, float height)> svg; // vector pictures
+        bool opaque = false; // raster without alpha
     };
 
     constexpr int rasterScale = 2;

@@ -23,10 +23,7 @@ namespace artgen::draw
             Rectangle<int> pixels;
             float scale;
 
-            Rectangle<float> units() const
-            {
-                return pixels.toFloat() / scale;
-            }
+            Rectangle<float> units() const { return pixels.toFloat() / scale; }
 
             juce::AffineTransform toUnits() const
             {
@@ -144,8 +141,9 @@ namespace artgen::draw
                     {
                         for (int sx = 0; sx < samples; ++sx)
                         {
-                            const auto c = shade (((float) (box.pixels.getX() + x) + ((float) sx + 0.5f) / (float) samples) / box.scale,
-                                                  ((float) (box.pixels.getY() + y) + ((float) sy + 0.5f) / (float) samples) / box.scale);
+                            const auto c =
+                                shade (((float) (box.pixels.getX() + x) + ((float) sx + 0.5f) / (float) samples) / box.scale,
+                                       ((float) (box.pixels.getY() + y) + ((float) sy + 0.5f) / (float) samples) / box.scale);
                             sum[0] += c.getFloatAlpha();
                             sum[1] += c.getFloatRed() * c.getFloatAlpha();
                             sum[2] += c.getFloatGreen() * c.getFloatAlpha();
@@ -154,7 +152,8 @@ namespace artgen::draw
                     }
 
                     const auto alpha = sum[0] / count;
-                    const auto channel = [&] (float v) { return (juce::uint8) juce::roundToInt (alpha > 0.0f ? 255.0f * v / sum[0] : 0.0f); };
+                    const auto channel = [&] (float v)
+                    { return (juce::uint8) juce::roundToInt (alpha > 0.0f ? 255.0f * v / sum[0] : 0.0f); };
                     data.setPixelColour (x, y, Colour (channel (sum[1]), channel (sum[2]), channel (sum[3]), alpha));
                 }
             }
@@ -195,11 +194,14 @@ namespace artgen::draw
 
         g.saveState();
         g.reduceClipRegion (shape);
-        fillPixels (g, area, [&] (float x, float y)
-        {
-            const auto t = juce::jlimit (0.0f, 1.0f, 0.5f * (x - area.getX()) / area.getWidth() + 0.5f * (y - area.getY()) / area.getHeight());
-            return mixLevels (lit, shaded, t, grain * brushGrain (x, y, scale, seed));
-        });
+        fillPixels (g, area,
+                    [&] (float x, float y)
+                    {
+                        const auto t = juce::jlimit (0.0f, 1.0f,
+                                                     0.5f * (x - area.getX()) / area.getWidth()
+                                                         + 0.5f * (y - area.getY()) / area.getHeight());
+                        return mixLevels (lit, shaded, t, grain * brushGrain (x, y, scale, seed));
+                    });
         g.restoreState();
     }
 
@@ -207,7 +209,8 @@ namespace artgen::draw
     {
         const auto bounds = shape.getBounds().translated (offset.x, offset.y).expanded (radius * 2.0f + 1.0f);
         const auto box = pixelBox (g, bounds);
-        juce::Image mask (juce::Image::SingleChannel, box.pixels.getWidth(), box.pixels.getHeight(), true, juce::SoftwareImageType());
+        juce::Image mask (juce::Image::SingleChannel, box.pixels.getWidth(), box.pixels.getHeight(), true,
+                          juce::SoftwareImageType());
 
         {
             Graphics mg (mask);
@@ -232,7 +235,8 @@ namespace artgen::draw
         outside.addPath (shape, juce::AffineTransform::translation (offset));
         outside.setUsingNonZeroWinding (false);
 
-        juce::Image mask (juce::Image::SingleChannel, box.pixels.getWidth(), box.pixels.getHeight(), true, juce::SoftwareImageType());
+        juce::Image mask (juce::Image::SingleChannel, box.pixels.getWidth(), box.pixels.getHeight(), true,
+                          juce::SoftwareImageType());
 
         {
             Graphics mg (mask);
@@ -338,10 +342,12 @@ namespace artgen::draw
             switch (it.elementType)
             {
                 case Path::Iterator::startNewSubPath: out << "M" << point (it.x1, it.y1); break;
-                case Path::Iterator::lineTo:          out << "L" << point (it.x1, it.y1); break;
-                case Path::Iterator::quadraticTo:     out << "Q" << point (it.x1, it.y1) << " " << point (it.x2, it.y2); break;
-                case Path::Iterator::cubicTo:         out << "C" << point (it.x1, it.y1) << " " << point (it.x2, it.y2) << " " << point (it.x3, it.y3); break;
-                case Path::Iterator::closePath:       out << "Z"; break;
+                case Path::Iterator::lineTo: out << "L" << point (it.x1, it.y1); break;
+                case Path::Iterator::quadraticTo: out << "Q" << point (it.x1, it.y1) << " " << point (it.x2, it.y2); break;
+                case Path::Iterator::cubicTo:
+                    out << "C" << point (it.x1, it.y1) << " " << point (it.x2, it.y2) << " " << point (it.x3, it.y3);
+                    break;
+                case Path::Iterator::closePath: out << "Z"; break;
                 default: break;
             }
         }

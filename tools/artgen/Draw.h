@@ -17,8 +17,8 @@ namespace artgen::draw
     using juce::Rectangle;
 
     // Noise from integer hashing: the same numbers on every machine and run.
-    float hash (int x, int y, juce::uint32 seed) noexcept;             // 0 ... 1
-    float smoothNoise (float x, juce::uint32 seed) noexcept;           // -1 ... 1, smooth in x
+    float hash (int x, int y, juce::uint32 seed) noexcept; // 0 ... 1
+    float smoothNoise (float x, juce::uint32 seed) noexcept; // -1 ... 1, smooth in x
 
     // Pixels per picture unit of the context.
     float pixelScale (Graphics&) noexcept;

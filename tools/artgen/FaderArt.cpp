@@ -12,7 +12,8 @@ namespace artgen
             const auto slot = draw::roundedRect (area, area.getWidth() * 0.5f);
             g.setColour (Colour (0xff060607));
             g.fillPath (slot);
-            draw::innerShadow (g, slot, Colours::black, area.getWidth() * 0.3f, { area.getWidth() * 0.08f, area.getWidth() * 0.15f });
+            draw::innerShadow (g, slot, Colours::black, area.getWidth() * 0.3f,
+                               { area.getWidth() * 0.08f, area.getWidth() * 0.15f });
             draw::bevel (g, slot, area.getWidth() * 0.12f, 0.14f, 0.6f, false);
         }
 
@@ -60,7 +61,8 @@ namespace artgen
         const auto cap = draw::roundedRect (body, h * 0.1f);
         draw::dropShadow (g, cap, Colours::black.withAlpha (0.9f), h * 0.07f, { w * 0.02f, h * 0.05f });
 
-        juce::ColourGradient dish (Colour (0xff6a6b70), body.getX(), body.getY(), Colour (0xff4a4b50), body.getX(), body.getBottom(), false);
+        juce::ColourGradient dish (Colour (0xff6a6b70), body.getX(), body.getY(), Colour (0xff4a4b50), body.getX(),
+                                   body.getBottom(), false);
         dish.addColour (0.12, Colour (0xff45464b));
         dish.addColour (0.46, Colour (0xff1f2023));
         dish.addColour (0.54, Colour (0xff1f2023));
@@ -85,7 +87,8 @@ namespace artgen
         }
 
         // Sides turn away from the light.
-        juce::ColourGradient sides (Colours::black.withAlpha (0.35f), body.getX(), 0.0f, Colours::black.withAlpha (0.35f), body.getRight(), 0.0f, false);
+        juce::ColourGradient sides (Colours::black.withAlpha (0.35f), body.getX(), 0.0f, Colours::black.withAlpha (0.35f),
+                                    body.getRight(), 0.0f, false);
         sides.addColour (0.18, Colours::transparentBlack);
         sides.addColour (0.82, Colours::transparentBlack);
         g.setGradientFill (sides);

@@ -56,31 +56,34 @@ namespace artgen
 
         g.saveState();
         g.reduceClipRegion (draw::circle (c, w * skirtRadius));
-        draw::fillPixels (g, Rectangle<float> (w, h), [&] (float x, float y)
-        {
-            const auto r = c.getDistanceFrom ({ x, y }) / w;
-            const auto angle = std::atan2 (x - c.x, c.y - y);
-
-            if (r > 0.405f)
+        draw::fillPixels (
+            g, Rectangle<float> (w, h),
+            [&] (float x, float y)
             {
-                const auto ridge = std::cos (angle * 36.0f);
-                return draw::mixLevels (Colour (0xff2c2d31), Colour (0xff101113), (r - 0.405f) / 0.04f, 10.0f * ridge);
-            }
+                const auto r = c.getDistanceFrom ({ x, y }) / w;
+                const auto angle = std::atan2 (x - c.x, c.y - y);
 
-            if (r > 0.345f)
-                return draw::mixLevels (Colour (0xff1f2024), Colour (0xff2e2f34), (r - 0.345f) / 0.06f, 0.0f);
+                if (r > 0.405f)
+                {
+                    const auto ridge = std::cos (angle * 36.0f);
+                    return draw::mixLevels (Colour (0xff2c2d31), Colour (0xff101113), (r - 0.405f) / 0.04f, 10.0f * ridge);
+                }
 
-            if (r > 0.315f)
-            {
-                const auto t = (r - 0.315f) / 0.03f;
-                return draw::mixLevels (Colour (0xff45444a), Colour (0xffc2beb8), t * t, 0.0f);
-            }
+                if (r > 0.345f)
+                    return draw::mixLevels (Colour (0xff1f2024), Colour (0xff2e2f34), (r - 0.345f) / 0.06f, 0.0f);
 
-            const auto u = r / 0.315f;
-            const auto sheen = 16.0f * std::exp (-std::pow ((u - 0.6f) / 0.22f, 2.0f)) - 6.0f * u;
-            const auto grooves = 4.0f * (2.0f * draw::hash ((int) (u * turning), 3, 17) - 1.0f);
-            return draw::mixLevels (Colour (0xff4a4b50), Colour (0xff3a3b40), u, sheen + grooves);
-        }, 3);
+                if (r > 0.315f)
+                {
+                    const auto t = (r - 0.315f) / 0.03f;
+                    return draw::mixLevels (Colour (0xff45444a), Colour (0xffc2beb8), t * t, 0.0f);
+                }
+
+                const auto u = r / 0.315f;
+                const auto sheen = 16.0f * std::exp (-std::pow ((u - 0.6f) / 0.22f, 2.0f)) - 6.0f * u;
+                const auto grooves = 4.0f * (2.0f * draw::hash ((int) (u * turning), 3, 17) - 1.0f);
+                return draw::mixLevels (Colour (0xff4a4b50), Colour (0xff3a3b40), u, sheen + grooves);
+            },
+            3);
         g.restoreState();
 
         g.setColour (Colours::black.withAlpha (0.6f));
@@ -111,8 +114,7 @@ namespace artgen
             const auto major = i == 0 || i == steps || (style.majorEvery > 0 && i % style.majorEvery == 0);
 
             const auto length = w * (major ? style.minorLength * 1.6f : style.minorLength);
-            draw::line (g, draw::polar (c, inner, angle), draw::polar (c, inner + length, angle),
-                        w * (major ? 0.022f : 0.018f));
+            draw::line (g, draw::polar (c, inner, angle), draw::polar (c, inner + length, angle), w * (major ? 0.022f : 0.018f));
         }
     }
 
@@ -125,7 +127,8 @@ namespace artgen
 
         // A dark, sunken disc.
         const auto disc = draw::circle (c, w * 0.475f);
-        g.setGradientFill (juce::ColourGradient (Colour (0xff1b1c1e), c, Colour (0xff0c0c0d), c.translated (w * 0.475f, 0.0f), true));
+        g.setGradientFill (
+            juce::ColourGradient (Colour (0xff1b1c1e), c, Colour (0xff0c0c0d), c.translated (w * 0.475f, 0.0f), true));
         g.fillPath (disc);
         draw::innerShadow (g, disc, Colours::black, w * 0.04f, { w * 0.012f, w * 0.02f });
         draw::bevel (g, disc, w * 0.012f, 0.12f, 0.3f, false);

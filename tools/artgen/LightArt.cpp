@@ -17,8 +17,9 @@ namespace artgen
             if (lit)
             {
                 draw::dropShadow (g, lens, light.withAlpha (0.75f), glowRadius);
-                juce::ColourGradient glass (light.interpolatedWith (Colours::white, 0.7f), centre.translated (0.0f, -0.1f * area.getHeight()),
-                                            light.darker (0.35f), centre.translated (reach, 0.0f), true);
+                juce::ColourGradient glass (light.interpolatedWith (Colours::white, 0.7f),
+                                            centre.translated (0.0f, -0.1f * area.getHeight()), light.darker (0.35f),
+                                            centre.translated (reach, 0.0f), true);
                 glass.addColour (0.45, light.interpolatedWith (Colours::white, 0.15f));
                 g.setGradientFill (glass);
             }
@@ -26,7 +27,8 @@ namespace artgen
             {
                 g.setGradientFill (juce::ColourGradient (light.withMultipliedBrightness (0.3f).withMultipliedSaturation (0.7f),
                                                          centre.translated (0.0f, 0.15f * area.getHeight()),
-                                                         light.withMultipliedBrightness (0.07f), centre.translated (reach, 0.0f), true));
+                                                         light.withMultipliedBrightness (0.07f), centre.translated (reach, 0.0f),
+                                                         true));
             }
 
             g.fillPath (lens);

@@ -23,10 +23,8 @@ namespace
         };
 
         const Shot shots[] {
-            { "editor-100.png", 1.0f, artgen::PreviewScene::editor },
-            { "editor-150.png", 1.5f, artgen::PreviewScene::editor },
-            { "editor-70.png", 0.7f, artgen::PreviewScene::editor },
-            { "about-100.png", 1.0f, artgen::PreviewScene::aboutBox },
+            { "editor-100.png", 1.0f, artgen::PreviewScene::editor },   { "editor-150.png", 1.5f, artgen::PreviewScene::editor },
+            { "editor-70.png", 0.7f, artgen::PreviewScene::editor },    { "about-100.png", 1.0f, artgen::PreviewScene::aboutBox },
             { "alert-100.png", 1.0f, artgen::PreviewScene::loadAlert },
         };
 
@@ -38,8 +36,10 @@ namespace
             const auto file = folder.getChildFile (shot.name);
             file.deleteFile();
             juce::FileOutputStream out (file);
-            failed = failed || ! (out.openedOk() && juce::PNGImageFormat().writeImageToStream (
-                                      artgen::renderPreview (images, fonts, shot.scale, shot.scene), out));
+            failed = failed
+                || ! (out.openedOk()
+                      && juce::PNGImageFormat().writeImageToStream (artgen::renderPreview (images, fonts, shot.scale, shot.scene),
+                                                                    out));
             std::cout << file.getFullPathName() << '\n';
         }
 

@@ -26,10 +26,10 @@ namespace artgen
     // KnobArt.cpp: knob faces (pointer at twelve o'clock) and the dials printed around them.
     struct DialStyle
     {
-        int ticks;                  // marks over the sweep, both ends included
-        int majorEvery;             // every n-th mark is long (0: none but the ends)
-        float minorLength;          // of the dial's width
-        float centreX = 0.5f;       // where the knob sits, as fractions of the dial
+        int ticks; // marks over the sweep, both ends included
+        int majorEvery; // every n-th mark is long (0: none but the ends)
+        float minorLength; // of the dial's width
+        float centreX = 0.5f; // where the knob sits, as fractions of the dial
         float centreY = 0.5f;
     };
 

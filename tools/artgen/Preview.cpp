@@ -19,7 +19,8 @@ namespace artgen
         {
         public:
             Composer (juce::Graphics& context, const juce::File& images, const juce::File& fonts)
-                : g (context), imageFolder (images),
+                : g (context),
+                  imageFolder (images),
                   captionFont (loadFont (fonts.getChildFile ("Montserrat-SemiBold.ttf"))),
                   digitFont (loadFont (fonts.getChildFile ("VT323-Regular.ttf")))
             {
@@ -31,7 +32,8 @@ namespace artgen
                 auto& drawable = load (name);
                 g.saveState();
                 g.addTransform (juce::AffineTransform::rotation (angle, area.getCentreX(), area.getCentreY()));
-                drawable.drawWithin (g, area, juce::RectanglePlacement::centred | juce::RectanglePlacement::fillDestination, 1.0f);
+                drawable.drawWithin (g, area, juce::RectanglePlacement::centred | juce::RectanglePlacement::fillDestination,
+                                     1.0f);
                 g.restoreState();
             }
 
@@ -159,7 +161,8 @@ namespace artgen
             const Point<float> p { centre.x + r * std::sin (theta1), centre.y - r * std::cos (theta1) };
             const auto theta2 = a + juce::MathConstants<float>::pi - 1.4835298f;
             const Point<float> q { p.x + t / 2 + t / 2 * std::sin (theta2), p.y + t / 2 - t / 2 * std::cos (theta2) };
-            c.g.setGradientFill (juce::ColourGradient (readoutRed, centre, readoutRed.darker (0.4f), display.getBottomRight(), true));
+            c.g.setGradientFill (
+                juce::ColourGradient (readoutRed, centre, readoutRed.darker (0.4f), display.getBottomRight(), true));
             c.g.fillEllipse (q.x - t, q.y - t, std::round (t), std::round (t));
 
             c.caption ("FREQ", Rectangle<float> (w, 0.2f * h) + o, 0.2f * h);
@@ -173,7 +176,8 @@ namespace artgen
 
             const auto pair = Rectangle<float> (0.0f, 0.26f * h, side, side) + o;
             c.picture ("dial_time_140.png", pair);
-            c.picture ("knob_80.png", Rectangle<float> (0.26f * side, 0.25f * side, 0.5f * side, 0.5f * side) + pair.getPosition(),
+            c.picture ("knob_80.png",
+                       Rectangle<float> (0.26f * side, 0.25f * side, 0.5f * side, 0.5f * side) + pair.getPosition(),
                        knobAngle (s.time));
 
             const auto readout = Rectangle<float> (0.2f * h, -0.11f * h, 1.87179482f * 0.2f * h, 0.4f * h) + o;
@@ -193,8 +197,10 @@ namespace artgen
             {
                 c.picture (lit[i] ? "mode_button_on.png" : "mode_button_off.png",
                            Rectangle<float> (x, (0.45f + 1.45f * (float) i) * u, b, u) + column.getPosition());
-                c.caption (names[i], Rectangle<float> (x + 0.01f * column.getWidth(), (-0.3f + 1.45f * (float) i) * u, b, u)
-                                         + column.getPosition(), 0.098f * h);
+                c.caption (names[i],
+                           Rectangle<float> (x + 0.01f * column.getWidth(), (-0.3f + 1.45f * (float) i) * u, b, u)
+                               + column.getPosition(),
+                           0.098f * h);
             }
         }
 
@@ -231,10 +237,10 @@ namespace artgen
 
             // Reverb section.
             const auto reverb = Point<float> (770.0f, 18.0f) + o;
-            knobBlock (c, { reverb.x, reverb.y, 96.0f, 74.0f }, "AMBIENT", 14.8f, "dial_ambient_80.png", { 18.4f, 14.8f, 59.2f, 59.2f },
-                       "knob_46.png", { 33.2f, 29.6f, 29.6f, 29.6f }, knobAngle (s.ambient));
-            knobBlock (c, { reverb.x, reverb.y + 74.0f, 96.0f, 74.0f }, "TYPE", 14.8f, "dial_type_80.png", { 18.4f, 14.8f, 59.2f, 59.2f },
-                       "knob_46.png", { 33.2f, 29.6f, 29.6f, 29.6f }, knobAngle (s.type));
+            knobBlock (c, { reverb.x, reverb.y, 96.0f, 74.0f }, "AMBIENT", 14.8f, "dial_ambient_80.png",
+                       { 18.4f, 14.8f, 59.2f, 59.2f }, "knob_46.png", { 33.2f, 29.6f, 29.6f, 29.6f }, knobAngle (s.ambient));
+            knobBlock (c, { reverb.x, reverb.y + 74.0f, 96.0f, 74.0f }, "TYPE", 14.8f, "dial_type_80.png",
+                       { 18.4f, 14.8f, 59.2f, 59.2f }, "knob_46.png", { 33.2f, 29.6f, 29.6f, 29.6f }, knobAngle (s.type));
 
             // Chain column.
             const auto chain = Point<float> (866.0f, 18.0f) + o;
@@ -244,11 +250,13 @@ namespace artgen
             const auto capHeight = 0.3f * track.getHeight();
             const auto over = 0.11f * capHeight;
             const auto top = (1.0f - s.mix) * (track.getHeight() - capHeight + 2.0f * over) - over;
-            c.picture ("line_fader_cap.png", Rectangle<float> (track.getX(), track.getY() + top, track.getWidth(), capHeight)
-                                                 .withSizeKeepingCentre (1.1212121f * capHeight, capHeight));
+            c.picture ("line_fader_cap.png",
+                       Rectangle<float> (track.getX(), track.getY() + top, track.getWidth(), capHeight)
+                           .withSizeKeepingCentre (1.1212121f * capHeight, capHeight));
             const auto bypass = Rectangle<float> (chain.x, chain.y + 119.2f, 96.0f, 29.8f);
             c.caption ("BYPASS", bypass.withHeight (8.94f), 8.94f);
-            c.picture (s.bypass ? "lamp_green_on.png" : "lamp_green_off.png", { bypass.getX() + 37.57f, bypass.getY() + 8.94f, 20.86f, 20.86f });
+            c.picture (s.bypass ? "lamp_green_on.png" : "lamp_green_off.png",
+                       { bypass.getX() + 37.57f, bypass.getY() + 8.94f, 20.86f, 20.86f });
         }
 
         void masterColumn (Composer& c, float mix, bool bypass, bool autogain)
@@ -259,7 +267,8 @@ namespace artgen
             {
                 const auto area = Rectangle<float> (0.0f, y, 120.0f, 69.4f) + o;
                 c.caption (caption, area.withHeight (13.88f), 13.88f);
-                c.picture (on ? "lamp_big_on.png" : "lamp_big_off.png", { area.getX() + 34.46f, area.getY() + 24.29f, 51.09f, 34.7f });
+                c.picture (on ? "lamp_big_on.png" : "lamp_big_off.png",
+                           { area.getX() + 34.46f, area.getY() + 24.29f, 51.09f, 34.7f });
             };
 
             lamp (0.0f, "BYPASS", bypass);
@@ -270,11 +279,14 @@ namespace artgen
             const auto over = 0.2f * capHeight;
             const auto top = (1.0f - mix) * (track.getHeight() - capHeight + over) - over;
             const auto h = 0.8f * capHeight;
-            c.picture ("main_fader_cap.png", { track.getCentreX() - 0.5f * 1.2978723f * h, track.getY() + top + 0.2f * capHeight, 1.2978723f * h, h });
+            c.picture ("main_fader_cap.png",
+                       { track.getCentreX() - 0.5f * 1.2978723f * h, track.getY() + top + 0.2f * capHeight, 1.2978723f * h, h });
 
             c.g.saveState();
-            c.g.addTransform (juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi, track.getCentreX(), track.getCentreY()));
-            c.caption ("W E T  /  D R Y", { track.getX(), track.getY() + 0.16f * track.getHeight(), track.getWidth(), 0.2f * track.getHeight() },
+            c.g.addTransform (
+                juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi, track.getCentreX(), track.getCentreY()));
+            c.caption ("W E T  /  D R Y",
+                       { track.getX(), track.getY() + 0.16f * track.getHeight(), track.getWidth(), 0.2f * track.getHeight() },
                        0.07f * track.getHeight(), Colour (0xff6e6e6e));
             c.g.restoreState();
 
@@ -306,8 +318,10 @@ namespace artgen
             };
 
             const auto b = 0.9f * 42.0f;
-            bracket (presets + Point<float> (0.02f * 338, 0.8f * b), presets + Point<float> (0.02f * 338, b), presets + Point<float> (0.37f * 338, b));
-            bracket (presets + Point<float> (0.63f * 338, b), presets + Point<float> (0.98f * 338, b), presets + Point<float> (0.98f * 338, 0.8f * b));
+            bracket (presets + Point<float> (0.02f * 338, 0.8f * b), presets + Point<float> (0.02f * 338, b),
+                     presets + Point<float> (0.37f * 338, b));
+            bracket (presets + Point<float> (0.63f * 338, b), presets + Point<float> (0.98f * 338, b),
+                     presets + Point<float> (0.98f * 338, 0.8f * b));
 
             // Custom preset panel.
             const Point<float> custom { 948.0f, 10.0f };
@@ -320,14 +334,17 @@ namespace artgen
             }
 
             c.caption ("CUSTOM PRESETS", { custom.x, custom.y + 31.0f, 166.0f, 12.0f }, 12.6f);
-            bracket (custom + Point<float> (0.02f * 166, 0.72f * 42), custom + Point<float> (0.02f * 166, 0.9f * 42), custom + Point<float> (0.15f * 166, 0.9f * 42));
-            bracket (custom + Point<float> (0.85f * 166, 0.9f * 42), custom + Point<float> (0.98f * 166, 0.9f * 42), custom + Point<float> (0.98f * 166, 0.72f * 42));
+            bracket (custom + Point<float> (0.02f * 166, 0.72f * 42), custom + Point<float> (0.02f * 166, 0.9f * 42),
+                     custom + Point<float> (0.15f * 166, 0.9f * 42));
+            bracket (custom + Point<float> (0.85f * 166, 0.9f * 42), custom + Point<float> (0.98f * 166, 0.9f * 42),
+                     custom + Point<float> (0.98f * 166, 0.72f * 42));
 
             c.picture ("size_switch.png", { 1169.0f, 18.0f, 30.0f, 26.0f });
 
             const auto readout = Rectangle<float> (513.0f, 85.0f, 181.0f, 31.0f);
             c.picture ("value_frame.png", readout);
-            c.digits ("1. FEEDBACK: 0.42", readout.withTrimmedLeft (0.03f * 181.0f), 0.43f * 31.0f, juce::Justification::centredLeft);
+            c.digits ("1. FEEDBACK: 0.42", readout.withTrimmedLeft (0.03f * 181.0f), 0.43f * 31.0f,
+                      juce::Justification::centredLeft);
         }
 
         void editorFrame (Composer& c)
@@ -377,7 +394,8 @@ namespace artgen
             c.picture ("warning.svg", { (w - iconWidth - 0.6f * p) * 0.5f, h * 0.5f - iconHeight * 0.5f, iconWidth, iconHeight });
             const auto cs = 0.015f * w;
             c.picture ("close_cross.svg", { (w + p) * 0.5f - 2.8f * cs, (h - q) * 0.5f + 1.2f * cs, cs, cs });
-            c.caption ("FILE STRUCTURE IS INVALID", { w * 0.5f - 0.2f * p, (h - q) * 0.5f, 0.6f * p, q }, 0.05f * h, Colour (0xffdcdcdc));
+            c.caption ("FILE STRUCTURE IS INVALID", { w * 0.5f - 0.2f * p, (h - q) * 0.5f, 0.6f * p, q }, 0.05f * h,
+                       Colour (0xffdcdcdc));
         }
     }
 
@@ -392,10 +410,12 @@ namespace artgen
         editorFrame (c);
         header (c);
 
-        linePanel (c, { 60.0f, 107.0f }, { 0.35f, 0.42f, 0.6f, 0.3f, 0.55f, 0.5f, 0.7f, 0.25f, 0.35f, 2.0f / 7.0f, 0.8f, 0.4f, 0.35f,
-                                          false, true, true, false, "eq_peak.png", "pan_sine.png", "350" });
-        linePanel (c, { 60.0f, 294.0f }, { 0.6f, 0.65f, 0.3f, 0.7f, 0.0f, 0.62f, 0.4f, 0.8f, 0.6f, 5.0f / 7.0f, 0.45f, 0.8f, 0.7f,
-                                          true, false, false, true, "eq_lowpass.png", "pan_ramp.png", "8 T" });
+        linePanel (c, { 60.0f, 107.0f },
+                   { 0.35f, 0.42f, 0.6f,  0.3f,  0.55f, 0.5f, 0.7f,  0.25f,         0.35f,          2.0f / 7.0f,
+                     0.8f,  0.4f,  0.35f, false, true,  true, false, "eq_peak.png", "pan_sine.png", "350" });
+        linePanel (c, { 60.0f, 294.0f }, { 0.6f,           0.65f, 0.3f, 0.7f, 0.0f, 0.62f, 0.4f,  0.8f, 0.6f,
+                                           5.0f / 7.0f,    0.45f, 0.8f, 0.7f, true, false, false, true, "eq_lowpass.png",
+                                           "pan_ramp.png", "8 T" });
         masterColumn (c, 0.72f, false, true);
 
         if (scene == PreviewScene::aboutBox)

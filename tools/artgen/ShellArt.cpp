@@ -46,10 +46,11 @@ namespace artgen
             sheen.startNewSubPath (glassArea.getX(), glassArea.getY());
             sheen.lineTo (glassArea.getRight(), glassArea.getY());
             sheen.lineTo (glassArea.getRight(), glassArea.getY() + glassArea.getHeight() * 0.3f);
-            sheen.quadraticTo (glassArea.getCentreX(), glassArea.getY() + glassArea.getHeight() * 0.42f,
-                               glassArea.getX(), glassArea.getY() + glassArea.getHeight() * 0.55f);
+            sheen.quadraticTo (glassArea.getCentreX(), glassArea.getY() + glassArea.getHeight() * 0.42f, glassArea.getX(),
+                               glassArea.getY() + glassArea.getHeight() * 0.55f);
             sheen.closeSubPath();
-            g.setGradientFill (draw::verticalGradient (glassArea, Colours::white.withAlpha (0.075f), Colours::white.withAlpha (0.012f)));
+            g.setGradientFill (
+                draw::verticalGradient (glassArea, Colours::white.withAlpha (0.075f), Colours::white.withAlpha (0.012f)));
             g.fillPath (sheen);
             g.restoreState();
         }
@@ -75,11 +76,11 @@ namespace artgen
         const auto all = Rectangle<float> (w, h);
 
         // Chassis: powder-coated, a little darker than the plate bolted onto it.
-        draw::fillPixels (g, all, [&] (float x, float y)
-        {
-            return draw::mixLevels (palette::chassisTop, palette::chassisBottom, y / h,
-                                    0.6f * draw::brushGrain (x, y, 2.0f, 11));
-        });
+        draw::fillPixels (g, all,
+                          [&] (float x, float y) {
+                              return draw::mixLevels (palette::chassisTop, palette::chassisBottom, y / h,
+                                                      0.6f * draw::brushGrain (x, y, 2.0f, 11));
+                          });
         draw::bevel (g, draw::roundedRect (all, 0.0f), 1.5f, 0.07f, 0.6f, true);
 
         // Face plate: brushed graphite with a soft sheen where the light comes from.
@@ -89,16 +90,18 @@ namespace artgen
         const auto scale = draw::pixelScale (g);
         g.saveState();
         g.reduceClipRegion (plate);
-        draw::fillPixels (g, facePlate, [&] (float x, float y)
-        {
-            const auto u = (x - facePlate.getX()) / facePlate.getWidth();
-            const auto v = (y - facePlate.getY()) / facePlate.getHeight();
-            const auto dx = (u - 0.22f) / 0.45f;
-            const auto dy = v / 0.8f;
-            const auto sheen = 6.0f * std::exp (-(dx * dx + dy * dy));
-            return draw::mixLevels (palette::plateLit, palette::plateShaded, juce::jlimit (0.0f, 1.0f, 0.45f * u + 0.55f * v),
-                                    sheen + 2.8f * draw::brushGrain (x, y, scale, 5));
-        });
+        draw::fillPixels (g, facePlate,
+                          [&] (float x, float y)
+                          {
+                              const auto u = (x - facePlate.getX()) / facePlate.getWidth();
+                              const auto v = (y - facePlate.getY()) / facePlate.getHeight();
+                              const auto dx = (u - 0.22f) / 0.45f;
+                              const auto dy = v / 0.8f;
+                              const auto sheen = 6.0f * std::exp (-(dx * dx + dy * dy));
+                              return draw::mixLevels (palette::plateLit, palette::plateShaded,
+                                                      juce::jlimit (0.0f, 1.0f, 0.45f * u + 0.55f * v),
+                                                      sheen + 2.8f * draw::brushGrain (x, y, scale, 5));
+                          });
         g.restoreState();
         draw::bevel (g, plate, 1.6f, 0.2f, 0.65f, true);
 
@@ -198,7 +201,10 @@ namespace artgen
         const auto inset = corner * 0.95f;
 
         for (auto at : { fieldArea.getTopLeft(), fieldArea.getTopRight(), fieldArea.getBottomLeft(), fieldArea.getBottomRight() })
-            paintSmallScrew (g, at + Point<float> (at.x < area.getCentreX() ? inset : -inset,
-                                                  at.y < area.getCentreY() ? inset : -inset), h * 0.022f);
+            paintSmallScrew (g,
+                             at
+                                 + Point<float> (at.x < area.getCentreX() ? inset : -inset,
+                                                 at.y < area.getCentreY() ? inset : -inset),
+                             h * 0.022f);
     }
 }

@@ -35,8 +35,14 @@ namespace artgen
 
     juce::Path squareSymbol()
     {
-        return polyline ({ { 0.27f, 0.6f }, { 0.27f, 0.4f }, { 0.42f, 0.4f }, { 0.42f, 0.6f }, { 0.58f, 0.6f },
-                           { 0.58f, 0.4f }, { 0.73f, 0.4f }, { 0.73f, 0.6f } });
+        return polyline ({ { 0.27f, 0.6f },
+                           { 0.27f, 0.4f },
+                           { 0.42f, 0.4f },
+                           { 0.42f, 0.6f },
+                           { 0.58f, 0.6f },
+                           { 0.58f, 0.4f },
+                           { 0.73f, 0.4f },
+                           { 0.73f, 0.6f } });
     }
 
     juce::Path rampSymbol()

@@ -29,8 +29,10 @@ namespace artgen
         {
             const auto w = number (viewWidth);
             const auto h = number (viewHeight);
-            return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " " + h + "\">\n"
-                   "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"none\"/>\n" + body + "</svg>\n";
+            return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " " + h
+                + "\">\n"
+                  "<rect width=\""
+                + w + "\" height=\"" + h + "\" fill=\"none\"/>\n" + body + "</svg>\n";
         }
 
         String pathElement (const Path& path, juce::Colour colour, float opacity = 1.0f)
@@ -63,7 +65,8 @@ namespace artgen
             auto glyphs = outline (text);
             Path natural;
             glyphs.createPath (natural);
-            const auto extra = (width / scale - natural.getBounds().getWidth()) / (float) juce::jmax (1, glyphs.getNumGlyphs() - 1);
+            const auto extra =
+                (width / scale - natural.getBounds().getWidth()) / (float) juce::jmax (1, glyphs.getNumGlyphs() - 1);
 
             Path spaced;
 
@@ -128,7 +131,8 @@ namespace artgen
         bar.startNewSubPath (w * 0.5f, h * 0.34f);
         bar.lineTo (w * 0.5f, h * 0.66f);
         Path stroke;
-        juce::PathStrokeType (w * 0.095f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (stroke, bar);
+        juce::PathStrokeType (w * 0.095f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+            .createStrokedPath (stroke, bar);
         Path dot;
         dot.addEllipse (juce::Rectangle<float> (w * 0.105f, w * 0.105f).withCentre ({ w * 0.5f, h * 0.8f }));
 
@@ -148,7 +152,8 @@ namespace artgen
             bar.startNewSubPath (centre.translated (-reach, -reach * direction));
             bar.lineTo (centre.translated (reach, reach * direction));
             Path outline;
-            juce::PathStrokeType (h * 0.15f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (outline, bar);
+            juce::PathStrokeType (h * 0.15f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+                .createStrokedPath (outline, bar);
             body << pathElement (outline, palette::cross);
         }
 

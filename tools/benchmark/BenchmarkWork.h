@@ -20,7 +20,7 @@ public:
 // CPU time to that baseline's, measured in the same run at the same rate and block size.
 struct BenchmarkScenario
 {
-    const char* key;    // short name without spaces or commas, for --only and the CSV lines
+    const char* key; // short name without spaces or commas, for --only and the CSV lines
     const char* name;
     std::function<std::unique_ptr<BenchmarkWork> (double sampleRate, int blockSize)> make;
     const char* baselineKey = nullptr;

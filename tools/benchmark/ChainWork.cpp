@@ -14,11 +14,14 @@ ChainWork::ChainWork (double sampleRate, int blockSize, const Settings& settings
 
     juce::AudioBuffer<float> silence (2, blockSize);
 
-    const auto installed = ChainScenarios::processUntilInstalled (processor, [&]
-    {
-        silence.clear();
-        processor.processBlock (silence, midi);
-    }, std::chrono::seconds (60));
+    const auto installed = ChainScenarios::processUntilInstalled (
+        processor,
+        [&]
+        {
+            silence.clear();
+            processor.processBlock (silence, midi);
+        },
+        std::chrono::seconds (60));
 
     if (! installed)
         std::printf ("(impulse responses not installed: the reverbs convolve with a unit impulse)\n");

@@ -12,7 +12,11 @@ class ChainWork : public BenchmarkWork
 public:
     using Settings = std::function<void (AmbrelAudioProcessor&)>;
 
-    enum class Responses { notAwaited, awaited };
+    enum class Responses
+    {
+        notAwaited,
+        awaited
+    };
 
     ChainWork (double sampleRate, int blockSize, const Settings& settings, Responses responses = Responses::notAwaited);
 

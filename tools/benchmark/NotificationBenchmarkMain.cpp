@@ -32,7 +32,7 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI juce;
 
     const auto blocks = argc > 1 ? std::max (100, std::atoi (argv[1])) : 5000;
-    const auto period = std::chrono::microseconds (1333);   // 64 samples at 48 kHz
+    const auto period = std::chrono::microseconds (1333); // 64 samples at 48 kHz
 
     AmbrelAudioProcessor processor;
 

@@ -18,11 +18,22 @@ namespace
     class RepaintClock : public juce::CachedComponentImage
     {
     public:
-        explicit RepaintClock (std::atomic<Clock::rep>& stampToSet) : stamp (stampToSet) {}
+        explicit RepaintClock (std::atomic<Clock::rep>& stampToSet)
+            : stamp (stampToSet)
+        {
+        }
 
         void paint (juce::Graphics&) override {}
-        bool invalidateAll() override { note(); return false; }
-        bool invalidate (const juce::Rectangle<int>&) override { note(); return false; }
+        bool invalidateAll() override
+        {
+            note();
+            return false;
+        }
+        bool invalidate (const juce::Rectangle<int>&) override
+        {
+            note();
+            return false;
+        }
         void releaseResources() override {}
 
     private:
@@ -42,26 +53,27 @@ namespace NotificationTiming
         std::vector<double> times ((size_t) blocks);
         std::atomic<bool> done { false };
 
-        std::thread audio ([&]
-        {
-            using Clock = std::chrono::steady_clock;
-            auto next = Clock::now();
-
-            for (int block = 0; block < blocks; ++block)
+        std::thread audio (
+            [&]
             {
-                const auto start = Clock::now();
+                using Clock = std::chrono::steady_clock;
+                auto next = Clock::now();
 
-                for (int index = 0; index < audioParameters; ++index)
-                    BoundControl::setAndNotify (*parameters[index], (float) ((block * 7 + index * 13) % 101) / 100.0f);
+                for (int block = 0; block < blocks; ++block)
+                {
+                    const auto start = Clock::now();
 
-                times[(size_t) block] = std::chrono::duration<double, std::micro> (Clock::now() - start).count();
+                    for (int index = 0; index < audioParameters; ++index)
+                        BoundControl::setAndNotify (*parameters[index], (float) ((block * 7 + index * 13) % 101) / 100.0f);
 
-                next += blockPeriod;
-                std::this_thread::sleep_until (next);
-            }
+                    times[(size_t) block] = std::chrono::duration<double, std::micro> (Clock::now() - start).count();
 
-            done.store (true);
-        });
+                    next += blockPeriod;
+                    std::this_thread::sleep_until (next);
+                }
+
+                done.store (true);
+            });
 
         MessageLoop::runUntil ([&] { return done.load(); }, std::chrono::hours (1));
         audio.join();
@@ -88,24 +100,25 @@ namespace NotificationTiming
         times.reserve ((size_t) changes);
         std::atomic<bool> done { false };
 
-        std::thread audio ([&]
-        {
-            for (int change = 0; change < changes; ++change)
+        std::thread audio (
+            [&]
             {
-                repaintedAt.store (0);
-                const auto start = Clock::now();
-                BoundControl::setAndNotify (parameter, change % 2 == 0 ? 0.25f : 0.75f);
+                for (int change = 0; change < changes; ++change)
+                {
+                    repaintedAt.store (0);
+                    const auto start = Clock::now();
+                    BoundControl::setAndNotify (parameter, change % 2 == 0 ? 0.25f : 0.75f);
 
-                while (repaintedAt.load() == 0)
-                    std::this_thread::sleep_for (std::chrono::microseconds (50));
+                    while (repaintedAt.load() == 0)
+                        std::this_thread::sleep_for (std::chrono::microseconds (50));
 
-                const auto end = Clock::time_point (Clock::duration (repaintedAt.load()));
-                times.push_back (std::chrono::duration<double, std::micro> (end - start).count());
-                std::this_thread::sleep_for (std::chrono::milliseconds (2 + change % 5));
-            }
+                    const auto end = Clock::time_point (Clock::duration (repaintedAt.load()));
+                    times.push_back (std::chrono::duration<double, std::micro> (end - start).count());
+                    std::this_thread::sleep_for (std::chrono::milliseconds (2 + change % 5));
+                }
 
-            done.store (true);
-        });
+                done.store (true);
+            });
 
         MessageLoop::runUntil ([&] { return done.load(); }, std::chrono::hours (1));
         audio.join();

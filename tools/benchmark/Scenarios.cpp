@@ -22,9 +22,9 @@ std::vector<BenchmarkScenario> allBenchmarkScenarios()
         { "every-stage", "chain: every stage on (EQs swept, pan, reverb 3)",
           [] (double sampleRate, int blockSize)
           {
-              return std::make_unique<ChainWork> (sampleRate, blockSize,
-                                                  [] (AmbrelAudioProcessor& processor) { ChainScenarios::everyStageOn (processor, 3.0f); },
-                                                  ChainWork::Responses::awaited);
+              return std::make_unique<ChainWork> (
+                  sampleRate, blockSize, [] (AmbrelAudioProcessor& processor) { ChainScenarios::everyStageOn (processor, 3.0f); },
+                  ChainWork::Responses::awaited);
           },
           "bare-reverbs" },
     };

@@ -30,8 +30,8 @@ namespace
     double timeOneClose (const LoopbackHttpServer& server, int waitMs)
     {
         const auto requestsBefore = server.getNumRequests();
-        auto banner = std::make_unique<UpdateContainer> (server.addressOf ("/brisvale/actual_version.txt"),
-                                                         WebPageLauncher::system());
+        auto banner =
+            std::make_unique<UpdateContainer> (server.addressOf ("/brisvale/actual_version.txt"), WebPageLauncher::system());
 
         while (server.getNumRequests() == requestsBefore)
             std::this_thread::sleep_for (std::chrono::microseconds (200));

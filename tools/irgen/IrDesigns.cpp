@@ -6,29 +6,29 @@
 namespace irgen
 {
 
-namespace
-{
-    // The eight responses as one table: a row per setting, a column per response, in ambient-type
-    // order. What each is meant to be:
-    //   PLATE       a steel sheet: reflections off its edges come thick and fast, echo density is
-    //               high from the start, and the highs ring almost as long as the mids.
-    //   LARGE HALL  and GIANT HALL: concert halls of two sizes, darker as they grow.
-    //   LUCENT      light and airy: hard bright surfaces, little low end.
-    //   OPERA HALL  heard from the balcony of a tall, warm hall.
-    //   SWEEP       a short room played backwards: it swells, and since its highs died first they
-    //               now arrive last, so the swell sweeps upwards.
-    //   BUZZ        a sparse tail of short noise grains, pushed into the sibilant range.
-    //   CRATE       inside a small wooden box: millisecond reflections, dull walls and the box's own
-    //               air and panel modes.
-    constexpr size_t numDesigns = 8;
+    namespace
+    {
+        // The eight responses as one table: a row per setting, a column per response, in ambient-type
+        // order. What each is meant to be:
+        //   PLATE       a steel sheet: reflections off its edges come thick and fast, echo density is
+        //               high from the start, and the highs ring almost as long as the mids.
+        //   LARGE HALL  and GIANT HALL: concert halls of two sizes, darker as they grow.
+        //   LUCENT      light and airy: hard bright surfaces, little low end.
+        //   OPERA HALL  heard from the balcony of a tall, warm hall.
+        //   SWEEP       a short room played backwards: it swells, and since its highs died first they
+        //               now arrive last, so the swell sweeps upwards.
+        //   BUZZ        a sparse tail of short noise grains, pushed into the sibilant range.
+        //   CRATE       inside a small wooden box: millisecond reflections, dull walls and the box's own
+        //               air and panel modes.
+        constexpr size_t numDesigns = 8;
 
-    template <typename Value>
-    using Row = std::array<Value, numDesigns>;
+        template <typename Value>
+        using Row = std::array<Value, numDesigns>;
 
-    constexpr auto flac = FileFormat::flac;
-    constexpr auto wav = FileFormat::wav;
+        constexpr auto flac = FileFormat::flac;
+        constexpr auto wav = FileFormat::wav;
 
-    // clang-format off
+        // clang-format off
     //                                      PLATE                LARGE HALL               GIANT HALL           LUCENT          OPERA HALL             SWEEP             BUZZ             CRATE
     const Row<const char*> fileNames   { "Gold_Plated.flac", "BIG_HALL_E001_M2S.wav", "Huge_hall_1.flac", "Large_Light.flac", "Concert_Waveng.flac", "Reverse_1.flac", "Whispers.flac", "woodenbox.flac" };
     const Row<const char*> displayNames { "PLATE",           "LARGE HALL",            "GIANT HALL",       "LUCENT",           "OPERA HALL",          "SWEEP",          "BUZZ",          "CRATE" };
@@ -70,59 +70,59 @@ namespace
     const Row<std::vector<Resonance>> resonances { none, none, none, none, none, none, none,
         std::vector<Resonance> { { 277.0, 0.10, 0.05 }, { 381.0, 0.08, 0.04 }, { 429.0, 0.08, 0.04 },
                                  { 190.0, 0.12, 0.05 }, { 640.0, 0.06, 0.03 }, { 1130.0, 0.04, 0.02 } } };
-    // clang-format on
+        // clang-format on
 
-    IrDesign designInColumn (size_t i)
-    {
-        IrDesign d;
-        d.fileName = fileNames[i];
-        d.displayName = displayNames[i];
-        d.format = formats[i];
-        d.sampleRate = sampleRates[i];
-        d.numFrames = numFrames[i];
-        d.seed = seeds[i];
-        d.room = rooms[i];
-        d.earlyGain = earlyGains[i];
-        d.decaySeconds = decaySeconds[i];
-        d.lowDecayRatio = lowDecayRatios[i];
-        d.highDecayRatio = highDecayRatios[i];
-        d.tailGain = tailGains[i];
-        d.maxEchoDensity = maxEchoDensities[i];
-        d.grainSeconds = grainSeconds[i];
-        d.lowCutHz = lowCutHz[i];
-        d.highCutHz = highCutHz[i];
-        d.presenceHz = presenceHz[i];
-        d.presenceGainDb = presenceGainDb[i];
-        d.resonances = resonances[i];
-        d.reversed = reversed[i];
-        d.fadeInSeconds = fadeInSeconds[i];
-        d.fadeOutSeconds = fadeOutSeconds[i];
-        return d;
+        IrDesign designInColumn (size_t i)
+        {
+            IrDesign d;
+            d.fileName = fileNames[i];
+            d.displayName = displayNames[i];
+            d.format = formats[i];
+            d.sampleRate = sampleRates[i];
+            d.numFrames = numFrames[i];
+            d.seed = seeds[i];
+            d.room = rooms[i];
+            d.earlyGain = earlyGains[i];
+            d.decaySeconds = decaySeconds[i];
+            d.lowDecayRatio = lowDecayRatios[i];
+            d.highDecayRatio = highDecayRatios[i];
+            d.tailGain = tailGains[i];
+            d.maxEchoDensity = maxEchoDensities[i];
+            d.grainSeconds = grainSeconds[i];
+            d.lowCutHz = lowCutHz[i];
+            d.highCutHz = highCutHz[i];
+            d.presenceHz = presenceHz[i];
+            d.presenceGainDb = presenceGainDb[i];
+            d.resonances = resonances[i];
+            d.reversed = reversed[i];
+            d.fadeInSeconds = fadeInSeconds[i];
+            d.fadeOutSeconds = fadeOutSeconds[i];
+            return d;
+        }
     }
-}
 
-const std::vector<IrDesign>& builtInDesigns()
-{
-    static const std::vector<IrDesign> designs = []
+    const std::vector<IrDesign>& builtInDesigns()
     {
-        std::vector<IrDesign> all;
+        static const std::vector<IrDesign> designs = []
+        {
+            std::vector<IrDesign> all;
 
-        for (size_t i = 0; i < numDesigns; ++i)
-            all.push_back (designInColumn (i));
+            for (size_t i = 0; i < numDesigns; ++i)
+                all.push_back (designInColumn (i));
 
-        return all;
-    }();
+            return all;
+        }();
 
-    return designs;
-}
+        return designs;
+    }
 
-const IrDesign* findDesign (const char* fileName)
-{
-    for (auto& d : builtInDesigns())
-        if (std::strcmp (d.fileName, fileName) == 0)
-            return &d;
+    const IrDesign* findDesign (const char* fileName)
+    {
+        for (auto& d : builtInDesigns())
+            if (std::strcmp (d.fileName, fileName) == 0)
+                return &d;
 
-    return nullptr;
-}
+        return nullptr;
+    }
 
 } // namespace irgen

@@ -38,9 +38,9 @@ int main (int argc, char** argv)
         for (auto& d : irgen::builtInDesigns())
         {
             const auto s = irgen::IrStats::measure (irgen::IrSynthesiser (d).render(), d.sampleRate);
-            std::cout << d.fileName << ": peak " << s.peak << ", L/R correlation " << s.correlation
-                      << ", first/last tenth " << s.headToTailDb << " dB, early/late " << s.earlyToLateDb
-                      << " dB, DC " << s.largestMean << ", largest step in last tenth " << s.largestStep << '\n';
+            std::cout << d.fileName << ": peak " << s.peak << ", L/R correlation " << s.correlation << ", first/last tenth "
+                      << s.headToTailDb << " dB, early/late " << s.earlyToLateDb << " dB, DC " << s.largestMean
+                      << ", largest step in last tenth " << s.largestStep << '\n';
         }
 
         return 0;
@@ -56,8 +56,7 @@ int main (int argc, char** argv)
 
         const auto bytes = irgen::writeResponseFile (d, folder);
         failed = failed || bytes < 0;
-        std::cout << d.fileName << ": " << d.numFrames << " frames at " << d.sampleRate << " Hz, "
-                  << bytes << " bytes\n";
+        std::cout << d.fileName << ": " << d.numFrames << " frames at " << d.sampleRate << " Hz, " << bytes << " bytes\n";
     }
 
     return failed ? 1 : 0;

@@ -21,7 +21,7 @@ namespace
     struct ButtonCase
     {
         const char* name;
-        float startValue;   // normalised
+        float startValue; // normalised
         std::vector<Action> actions;
         std::vector<Entry> expected;
     };
@@ -30,12 +30,15 @@ namespace
     {
         const char* name;
         std::function<std::unique_ptr<juce::Component> (AmbrelAudioProcessor&)> make;
-        std::function<juce::AudioProcessorParameter& (AmbrelAudioProcessor&)> parameter;
+        std::function<juce::AudioProcessorParameter&(AmbrelAudioProcessor&)> parameter;
         juce::Rectangle<int> bounds;
         std::vector<ButtonCase> cases;
     };
 
-    Action clickAt (float x, float y) { return Action::press (x, y); }
+    Action clickAt (float x, float y)
+    {
+        return Action::press (x, y);
+    }
 
     std::vector<ButtonUnderTest> buttonsUnderTest()
     {
@@ -53,8 +56,12 @@ namespace
                 { "(338, 50) is past the right edge", off, { clickAt (338, 50), Action::release() }, nothing },
                 { "the caption above the lamp", off, { clickAt (250, 10), Action::release() }, nothing },
                 { "right button toggles too", off, { Action::press (250, 50, Button::right), Action::release() }, toggled (on) },
-                { "released far outside still ends the gesture", off, { clickAt (250, 50), Action::releaseAt (-200, 400) }, toggled (on) },
-                { "two presses go there and back", off,
+                { "released far outside still ends the gesture",
+                  off,
+                  { clickAt (250, 50), Action::releaseAt (-200, 400) },
+                  toggled (on) },
+                { "two presses go there and back",
+                  off,
                   { clickAt (250, 50), Action::release(), clickAt (250, 50), Action::release() },
                   { Entry::begin(), Entry::set (on), Entry::end(), Entry::begin(), Entry::set (off), Entry::end() } },
             };
@@ -95,34 +102,62 @@ namespace
               { 0, 0, 100, 100 },
               { { "(20, 20) is the box's corner", 1.0f, { clickAt (20, 20), Action::release() }, toggled (0.0f) },
                 { "(79, 79) is inside the opposite corner", 1.0f, { clickAt (79, 79), Action::release() }, toggled (0.0f) },
-                { "(80, 50): 0.8 divided in single precision lies just past the box", 1.0f, { clickAt (80, 50), Action::release() }, nothing },
+                { "(80, 50): 0.8 divided in single precision lies just past the box",
+                  1.0f,
+                  { clickAt (80, 50), Action::release() },
+                  nothing },
                 { "(19, 50) is outside", 1.0f, { clickAt (19, 50), Action::release() }, nothing },
                 { "(50, 81) is outside", 1.0f, { clickAt (50, 81), Action::release() }, nothing },
-                { "released far outside still ends the gesture", 0.0f, { clickAt (50, 50), Action::releaseAt (900, -30) }, toggled (1.0f) } } },
+                { "released far outside still ends the gesture",
+                  0.0f,
+                  { clickAt (50, 50), Action::releaseAt (900, -30) },
+                  toggled (1.0f) } } },
             // Cycle buttons count a press anywhere.
             { "EqShapeButton",
               [] (AmbrelAudioProcessor& p) { return std::make_unique<EqShapeButton> (p.upperFreqEQShapeParam); },
               [] (AmbrelAudioProcessor& p) -> juce::AudioProcessorParameter& { return *p.upperFreqEQShapeParam; },
               { 0, 0, 46, 46 },
-              { { "four presses from off: low-pass, peak, high-pass, off", 0.0f,
-                  { clickAt (23, 23), Action::release(), clickAt (0, 0), Action::release(),
-                    clickAt (45, 45), Action::release(), Action::press (23, 23, Button::right), Action::release() },
-                  { Entry::begin(), Entry::set (1.0f / 3.0f), Entry::end(), Entry::begin(), Entry::set (2.0f / 3.0f), Entry::end(),
-                    Entry::begin(), Entry::set (1.0f), Entry::end(), Entry::begin(), Entry::set (0.0f), Entry::end() } },
-                { "plain 2.4 is peak and steps to high-pass", 2.4f / 3.0f, { clickAt (23, 23), Action::release() }, toggled (1.0f) },
-                { "plain 2.5 is high-pass and steps to off", 2.5f / 3.0f, { clickAt (23, 23), Action::release() }, toggled (0.0f) },
-                { "plain 0.49 is off and steps to low-pass", 0.49f / 3.0f, { clickAt (23, 23), Action::release() }, toggled (1.0f / 3.0f) },
-                { "released far outside still ends the gesture", 0.0f, { clickAt (23, 23), Action::releaseAt (-50, -50) }, toggled (1.0f / 3.0f) } } },
+              { { "four presses from off: low-pass, peak, high-pass, off",
+                  0.0f,
+                  { clickAt (23, 23), Action::release(), clickAt (0, 0), Action::release(), clickAt (45, 45), Action::release(),
+                    Action::press (23, 23, Button::right), Action::release() },
+                  { Entry::begin(), Entry::set (1.0f / 3.0f), Entry::end(), Entry::begin(), Entry::set (2.0f / 3.0f),
+                    Entry::end(), Entry::begin(), Entry::set (1.0f), Entry::end(), Entry::begin(), Entry::set (0.0f),
+                    Entry::end() } },
+                { "plain 2.4 is peak and steps to high-pass",
+                  2.4f / 3.0f,
+                  { clickAt (23, 23), Action::release() },
+                  toggled (1.0f) },
+                { "plain 2.5 is high-pass and steps to off",
+                  2.5f / 3.0f,
+                  { clickAt (23, 23), Action::release() },
+                  toggled (0.0f) },
+                { "plain 0.49 is off and steps to low-pass",
+                  0.49f / 3.0f,
+                  { clickAt (23, 23), Action::release() },
+                  toggled (1.0f / 3.0f) },
+                { "released far outside still ends the gesture",
+                  0.0f,
+                  { clickAt (23, 23), Action::releaseAt (-50, -50) },
+                  toggled (1.0f / 3.0f) } } },
             { "PanShapeButton",
               [] (AmbrelAudioProcessor& p) { return std::make_unique<PanShapeButton> (p.lowerPanShapeParam); },
               [] (AmbrelAudioProcessor& p) -> juce::AudioProcessorParameter& { return *p.lowerPanShapeParam; },
               { 0, 0, 46, 46 },
-              { { "three presses from sine: square, ramp, sine", 0.0f,
-                  { clickAt (23, 23), Action::release(), clickAt (23, 23), Action::release(), clickAt (23, 23), Action::release() },
+              { { "three presses from sine: square, ramp, sine",
+                  0.0f,
+                  { clickAt (23, 23), Action::release(), clickAt (23, 23), Action::release(), clickAt (23, 23),
+                    Action::release() },
                   { Entry::begin(), Entry::set (0.5f), Entry::end(), Entry::begin(), Entry::set (1.0f), Entry::end(),
                     Entry::begin(), Entry::set (0.0f), Entry::end() } },
-                { "normalised 0.25 (plain 0.5) is square and steps to ramp", 0.25f, { clickAt (23, 23), Action::release() }, toggled (1.0f) },
-                { "normalised 0.24 is sine and steps to square", 0.24f, { clickAt (23, 23), Action::release() }, toggled (0.5f) } } },
+                { "normalised 0.25 (plain 0.5) is square and steps to ramp",
+                  0.25f,
+                  { clickAt (23, 23), Action::release() },
+                  toggled (1.0f) },
+                { "normalised 0.24 is sine and steps to square",
+                  0.24f,
+                  { clickAt (23, 23), Action::release() },
+                  toggled (0.5f) } } },
         };
     }
 }
@@ -157,7 +192,12 @@ TEST (Buttons, CycleButtonsShowTheNearestState)
 {
     AmbrelAudioProcessor processor;
 
-    struct Shown { float plain; float sameAsPlain; float unlikePlain; };
+    struct Shown
+    {
+        float plain;
+        float sameAsPlain;
+        float unlikePlain;
+    };
 
     for (const auto& shown : { Shown { 2.4f, 2.0f, 3.0f }, Shown { 2.5f, 3.0f, 2.0f }, Shown { 0.49f, 0.0f, 1.0f } })
     {
@@ -171,7 +211,8 @@ TEST (Buttons, CycleButtonsShowTheNearestState)
         EXPECT_TRUE (samePicture (button, reference)) << "EQ shape " << shown.plain << " should look like " << shown.sameAsPlain;
 
         ProcessorTestSupport::setPlain (processor.lowerFreqEQShapeParam, shown.unlikePlain);
-        EXPECT_FALSE (samePicture (button, reference)) << "EQ shape " << shown.plain << " should not look like " << shown.unlikePlain;
+        EXPECT_FALSE (samePicture (button, reference))
+            << "EQ shape " << shown.plain << " should not look like " << shown.unlikePlain;
     }
 
     ProcessorTestSupport::setNormalised (processor.upperPanShapeParam, 0.25f);

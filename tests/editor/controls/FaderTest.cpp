@@ -25,7 +25,7 @@ namespace
         const char* name;
         float startValue;
         int startTop;
-        std::vector<Action> actions;   // in the cap's coordinates at the press
+        std::vector<Action> actions; // in the cap's coordinates at the press
         std::vector<Entry> expected;
         int endTop;
     };
@@ -37,16 +37,15 @@ namespace
         for (const auto& drag : drags)
         {
             ProcessorTestSupport::setNormalised (&parameter, drag.startValue);
-            track.resized();   // lays the cap out at the start value
+            track.resized(); // lays the cap out at the start value
             ASSERT_EQ (cap.getY(), drag.startTop) << drag.name;
 
             ParameterEventLog log (parameter);
             Pointer pointer (cap);
             perform (pointer, drag.actions);
 
-            EXPECT_TRUE (log.matches (drag.expected))
-                << drag.name << ": got " << ParameterEventLog::describe (log.entries())
-                << ", expected " << ParameterEventLog::describe (drag.expected);
+            EXPECT_TRUE (log.matches (drag.expected)) << drag.name << ": got " << ParameterEventLog::describe (log.entries())
+                                                      << ", expected " << ParameterEventLog::describe (drag.expected);
             EXPECT_EQ (cap.getY(), drag.endTop) << drag.name;
         }
     }
@@ -71,8 +70,24 @@ TEST (Faders, MasterColumnAtTheThreeSizes)
 
     const Size sizes[] {
         { 84, 243, { 0, 0, 84, 48 }, { 0, 48, 84, 145 }, { 0, 199, 84, 48 }, 29, { -5, 55, 116, 70 }, { 0, 23, 84, 29 }, 10.15f },
-        { 120, 347, { 0, 0, 120, 69 }, { 0, 69, 120, 208 }, { 0, 284, 120, 69 }, 41, { -8, 79, 166, 102 }, { 0, 33, 120, 41 }, 14.56f },
-        { 181, 521, { 0, 0, 181, 104 }, { 0, 104, 181, 312 }, { 0, 427, 181, 104 }, 62, { -12, 118, 249, 152 }, { 0, 49, 181, 62 }, 21.84f },
+        { 120,
+          347,
+          { 0, 0, 120, 69 },
+          { 0, 69, 120, 208 },
+          { 0, 284, 120, 69 },
+          41,
+          { -8, 79, 166, 102 },
+          { 0, 33, 120, 41 },
+          14.56f },
+        { 181,
+          521,
+          { 0, 0, 181, 104 },
+          { 0, 104, 181, 312 },
+          { 0, 427, 181, 104 },
+          62,
+          { -12, 118, 249, 152 },
+          { 0, 49, 181, 62 },
+          21.84f },
     };
 
     const float values[] { 1.0f, 0.5f, 0.0f, 0.37f };
@@ -115,37 +130,64 @@ TEST (Faders, MainCapDrags)
 {
     AmbrelAudioProcessor processor;
     DryWetWrapper track (&processor);
-    track.setBounds (0, 0, 120, 208);   // the normal size: cap 41 high, overshoot 8.2, travel -8.2 to 167
+    track.setBounds (0, 0, 120, 208); // the normal size: cap 41 high, overshoot 8.2, travel -8.2 to 167
 
     const std::vector<CapDrag> drags {
-        { "a press without movement sends the current value once", 1.0f, -8,
+        { "a press without movement sends the current value once",
+          1.0f,
+          -8,
           { Action::press (60, 20), Action::release() },
-          { Entry::begin(), Entry::set (1.0f), Entry::end() }, -8 },
-        { "50 down from the top", 1.0f, -8,
+          { Entry::begin(), Entry::set (1.0f), Entry::end() },
+          -8 },
+        { "50 down from the top",
+          1.0f,
+          -8,
           { Action::press (60, 20), Action::dragTo (60, 70), Action::release() },
-          { Entry::begin(), Entry::set (1.0f), Entry::set (0.7134703f), Entry::end() }, 42 },
-        { "far above stays at 1 and at the top overshoot", 0.5f, 79,
+          { Entry::begin(), Entry::set (1.0f), Entry::set (0.7134703f), Entry::end() },
+          42 },
+        { "far above stays at 1 and at the top overshoot",
+          0.5f,
+          79,
           { Action::press (60, 20), Action::dragTo (60, -300), Action::dragTo (60, -310), Action::release() },
-          { Entry::begin(), Entry::set (0.5f), Entry::set (1.0f), Entry::set (1.0f), Entry::end() }, -8 },
-        { "87 up from the middle just stays inside the travel", 0.5f, 79,
+          { Entry::begin(), Entry::set (0.5f), Entry::set (1.0f), Entry::set (1.0f), Entry::end() },
+          -8 },
+        { "87 up from the middle just stays inside the travel",
+          0.5f,
+          79,
           { Action::press (60, 20), Action::dragTo (60, -67), Action::release() },
-          { Entry::begin(), Entry::set (0.5f), Entry::set (0.99885845f), Entry::end() }, -8 },
-        { "far below gives 0 at the bottom", 0.5f, 79,
+          { Entry::begin(), Entry::set (0.5f), Entry::set (0.99885845f), Entry::end() },
+          -8 },
+        { "far below gives 0 at the bottom",
+          0.5f,
+          79,
           { Action::press (60, 20), Action::dragTo (60, 500), Action::release() },
-          { Entry::begin(), Entry::set (0.5f), Entry::set (0.0f), Entry::end() }, 167 },
-        { "one pixel above the bottom", 1.0f, -8,
+          { Entry::begin(), Entry::set (0.5f), Entry::set (0.0f), Entry::end() },
+          167 },
+        { "one pixel above the bottom",
+          1.0f,
+          -8,
           { Action::press (60, 20), Action::dragTo (60, 194), Action::release() },
-          { Entry::begin(), Entry::set (1.0f), Entry::set (0.0057077627f), Entry::end() }, 166 },
-        { "exactly at the bottom", 1.0f, -8,
+          { Entry::begin(), Entry::set (1.0f), Entry::set (0.0057077627f), Entry::end() },
+          166 },
+        { "exactly at the bottom",
+          1.0f,
+          -8,
           { Action::press (60, 20), Action::dragTo (60, 195), Action::release() },
-          { Entry::begin(), Entry::set (1.0f), Entry::set (0.0f), Entry::end() }, 167 },
+          { Entry::begin(), Entry::set (1.0f), Entry::set (0.0f), Entry::end() },
+          167 },
         // A drag event sets the value of the cap's whole-pixel place: 79 is 0.50228 on this travel.
-        { "sideways movement sends the value of the cap's place", 0.5f, 79,
+        { "sideways movement sends the value of the cap's place",
+          0.5f,
+          79,
           { Action::press (60, 20), Action::dragTo (300, 20), Action::release() },
-          { Entry::begin(), Entry::set (0.5f), Entry::set (0.5022831f), Entry::end() }, 79 },
-        { "any button, and released far outside", 0.5f, 79,
+          { Entry::begin(), Entry::set (0.5f), Entry::set (0.5022831f), Entry::end() },
+          79 },
+        { "any button, and released far outside",
+          0.5f,
+          79,
           { Action::press (60, 5, Pointer::Button::right), Action::dragTo (60, 500), Action::releaseAt (900, 900) },
-          { Entry::begin(), Entry::set (0.5f), Entry::set (0.0f), Entry::end() }, 167 },
+          { Entry::begin(), Entry::set (0.5f), Entry::set (0.0f), Entry::end() },
+          167 },
     };
 
     runCapDrags (track, *processor.mainMixParam, drags);
@@ -155,24 +197,39 @@ TEST (Faders, LineCapDrags)
 {
     AmbrelAudioProcessor processor;
     FaderBackground track (&processor, false);
-    track.setBounds (0, 0, 60, 200);   // cap 60 high, overshoot 6.6 at both ends: travel -6.6 to 146.6
+    track.setBounds (0, 0, 60, 200); // cap 60 high, overshoot 6.6 at both ends: travel -6.6 to 146.6
 
     const std::vector<CapDrag> drags {
-        { "a press without movement", 0.3f, 100,
+        { "a press without movement",
+          0.3f,
+          100,
           { Action::press (30, 30), Action::release() },
-          { Entry::begin(), Entry::set (0.3f), Entry::end() }, 100 },
-        { "50 down from the top", 1.0f, -6,
+          { Entry::begin(), Entry::set (0.3f), Entry::end() },
+          100 },
+        { "50 down from the top",
+          1.0f,
+          -6,
           { Action::press (30, 30), Action::dragTo (30, 80), Action::release() },
-          { Entry::begin(), Entry::set (1.0f), Entry::set (0.6697128f), Entry::end() }, 44 },
-        { "far above", 0.3f, 100,
+          { Entry::begin(), Entry::set (1.0f), Entry::set (0.6697128f), Entry::end() },
+          44 },
+        { "far above",
+          0.3f,
+          100,
           { Action::press (30, 30), Action::dragTo (30, -400), Action::release() },
-          { Entry::begin(), Entry::set (0.3f), Entry::set (1.0f), Entry::end() }, -6 },
-        { "far below overshoots the bottom too", 0.3f, 100,
+          { Entry::begin(), Entry::set (0.3f), Entry::set (1.0f), Entry::end() },
+          -6 },
+        { "far below overshoots the bottom too",
+          0.3f,
+          100,
           { Action::press (30, 30), Action::dragTo (30, 400), Action::release() },
-          { Entry::begin(), Entry::set (0.3f), Entry::set (0.0f), Entry::end() }, 146 },
-        { "inside the lower overshoot", 1.0f, -6,
+          { Entry::begin(), Entry::set (0.3f), Entry::set (0.0f), Entry::end() },
+          146 },
+        { "inside the lower overshoot",
+          1.0f,
+          -6,
           { Action::press (30, 30), Action::dragTo (30, 182), Action::release() },
-          { Entry::begin(), Entry::set (1.0f), Entry::set (0.0039164489f), Entry::end() }, 146 },
+          { Entry::begin(), Entry::set (1.0f), Entry::set (0.0039164489f), Entry::end() },
+          146 },
     };
 
     runCapDrags (track, *processor.lowerMixParam, drags);

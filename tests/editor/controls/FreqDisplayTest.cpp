@@ -78,11 +78,14 @@ namespace
         // Until the display's 1 ms timer has moved the dot to the frequency.
         bool dotReaches (const DotCase& c)
         {
-            return MessageLoop::runUntil ([&]
-            {
-                const auto dot = paintedDot (*display);
-                return dot.has_value() && std::abs (dot->getX() - c.topLeft.x) < 0.01f && std::abs (dot->getY() - c.topLeft.y) < 0.01f;
-            }, 1000ms);
+            return MessageLoop::runUntil (
+                [&]
+                {
+                    const auto dot = paintedDot (*display);
+                    return dot.has_value() && std::abs (dot->getX() - c.topLeft.x) < 0.01f
+                        && std::abs (dot->getY() - c.topLeft.y) < 0.01f;
+                },
+                1000ms);
         }
 
         AmbrelAudioProcessor processor;
@@ -245,35 +248,36 @@ TEST (FreqDisplayInEditor, ProcessingWithTheEditorOpenAllocatesNothing)
     std::atomic<bool> done { false };
     std::atomic<size_t> allocations { 0 };
 
-    std::thread audio ([&]
-    {
-        juce::AudioBuffer<float> buffer (2, 256);
-        juce::MidiBuffer midi;
-
-        // The reverbs' loaders install their responses, and the framework's timer list gets
-        // room for every timer the notifications start.
-        for (int round = 0; round < 20; ++round)
+    std::thread audio (
+        [&]
         {
-            for (int block = 0; block < 4; ++block)
+            juce::AudioBuffer<float> buffer (2, 256);
+            juce::MidiBuffer midi;
+
+            // The reverbs' loaders install their responses, and the framework's timer list gets
+            // room for every timer the notifications start.
+            for (int round = 0; round < 20; ++round)
+            {
+                for (int block = 0; block < 4; ++block)
+                    processor.processBlock (buffer, midi);
+
+                std::this_thread::sleep_for (std::chrono::milliseconds (20));
+            }
+
+            AllocationCounter counter;
+
+            for (int block = 0; block < 400; ++block)
+            {
+                buffer.clear();
                 processor.processBlock (buffer, midi);
 
-            std::this_thread::sleep_for (std::chrono::milliseconds (20));
-        }
+                if (block % 8 == 0)
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            }
 
-        AllocationCounter counter;
-
-        for (int block = 0; block < 400; ++block)
-        {
-            buffer.clear();
-            processor.processBlock (buffer, midi);
-
-            if (block % 8 == 0)
-                std::this_thread::sleep_for (std::chrono::milliseconds (1));
-        }
-
-        allocations.store (counter.allocations());
-        done.store (true);
-    });
+            allocations.store (counter.allocations());
+            done.store (true);
+        });
 
     MessageLoop::runUntil ([&] { return done.load(); }, 60s);
     audio.join();

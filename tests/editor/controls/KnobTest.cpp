@@ -17,7 +17,10 @@ namespace
     constexpr float fine = 0.00025f;
 
     // The value after turning the knob by `pixels` at `rate` from `start` (no clamping).
-    float turned (float start, float pixels, float rate) { return (start * sweep + pixels * rate) / sweep; }
+    float turned (float start, float pixels, float rate)
+    {
+        return (start * sweep + pixels * rate) / sweep;
+    }
 
     struct KnobCase
     {
@@ -34,58 +37,93 @@ namespace
         const auto up10 = turned (v0, 10.0f, coarse);
 
         return {
-            { "press and release without movement", v0, 0.5f,
+            { "press and release without movement",
+              v0,
+              0.5f,
               { Action::press (33, 40), Action::release() },
               { Entry::begin(), Entry::end() } },
-            { "10 pixels up", v0, 0.5f,
+            { "10 pixels up",
+              v0,
+              0.5f,
               { Action::press (33, 40), Action::dragTo (33, 30), Action::release() },
               { Entry::begin(), Entry::set (up10), Entry::end() } },
-            { "10 pixels down", v0, 0.5f,
+            { "10 pixels down",
+              v0,
+              0.5f,
               { Action::press (33, 40), Action::dragTo (33, 50), Action::release() },
               { Entry::begin(), Entry::set (turned (v0, -10.0f, coarse)), Entry::end() } },
-            { "sideways movement counts for nothing", v0, 0.5f,
+            { "sideways movement counts for nothing",
+              v0,
+              0.5f,
               { Action::press (33, 40), Action::dragTo (60, 40), Action::dragTo (0, 40), Action::release() },
               { Entry::begin(), Entry::end() } },
-            { "past the top: 1 for every event, and back at once", v0, 0.5f,
-              { Action::press (33, 40), Action::dragTo (33, -100), Action::dragTo (33, -110), Action::dragTo (33, -109), Action::release() },
+            { "past the top: 1 for every event, and back at once",
+              v0,
+              0.5f,
+              { Action::press (33, 40), Action::dragTo (33, -100), Action::dragTo (33, -110), Action::dragTo (33, -109),
+                Action::release() },
               { Entry::begin(), Entry::set (1.0f), Entry::set (1.0f), Entry::set ((sweep - coarse) / sweep), Entry::end() } },
-            { "past the bottom: 0 for every event", v0, 0.5f,
-              { Action::press (33, 40), Action::dragTo (33, 140), Action::dragTo (33, 150), Action::dragTo (33, 149), Action::release() },
+            { "past the bottom: 0 for every event",
+              v0,
+              0.5f,
+              { Action::press (33, 40), Action::dragTo (33, 140), Action::dragTo (33, 150), Action::dragTo (33, 149),
+                Action::release() },
               { Entry::begin(), Entry::set (0.0f), Entry::set (0.0f), Entry::set (coarse / sweep), Entry::end() } },
-            { "released far outside still ends the gesture", v0, 0.5f,
+            { "released far outside still ends the gesture",
+              v0,
+              0.5f,
               { Action::press (33, 40), Action::dragTo (33, 30), Action::releaseAt (500, 900) },
               { Entry::begin(), Entry::set (up10), Entry::end() } },
-            { "right button: fine rate", v0, 0.5f,
+            { "right button: fine rate",
+              v0,
+              0.5f,
               { Action::press (33, 140, Button::right), Action::dragTo (33, 40), Action::release() },
               { Entry::begin(), Entry::set (turned (v0, 100.0f, fine)), Entry::end() } },
-            { "both buttons: the secondary wins", v0, 0.5f,
+            { "both buttons: the secondary wins",
+              v0,
+              0.5f,
               { Action::press (33, 140, Button::leftAndRight), Action::dragTo (33, 40), Action::release() },
               { Entry::begin(), Entry::set (turned (v0, 100.0f, fine)), Entry::end() } },
-            { "middle button keeps the fine rate; the next left press restores the coarse one", v0, 0.5f,
+            { "middle button keeps the fine rate; the next left press restores the coarse one",
+              v0,
+              0.5f,
               { Action::press (33, 140, Button::right), Action::dragTo (33, 40), Action::release(),
                 Action::press (33, 140, Button::middle), Action::dragTo (33, 40), Action::release(),
                 Action::press (33, 40, Button::left), Action::dragTo (33, 39), Action::release() },
-              { Entry::begin(), Entry::set (turned (v0, 100.0f, fine)), Entry::end(),
-                Entry::begin(), Entry::set (turned (v0, 200.0f, fine)), Entry::end(),
-                Entry::begin(), Entry::set ((v0 * sweep + 200.0f * fine + coarse) / sweep), Entry::end() } },
-            { "middle button on a fresh knob drags at the coarse rate", v0, 0.5f,
+              { Entry::begin(), Entry::set (turned (v0, 100.0f, fine)), Entry::end(), Entry::begin(),
+                Entry::set (turned (v0, 200.0f, fine)), Entry::end(), Entry::begin(),
+                Entry::set ((v0 * sweep + 200.0f * fine + coarse) / sweep), Entry::end() } },
+            { "middle button on a fresh knob drags at the coarse rate",
+              v0,
+              0.5f,
               { Action::press (33, 40, Button::middle), Action::dragTo (33, 30), Action::release() },
               { Entry::begin(), Entry::set (up10), Entry::end() } },
-            { "double-click sets the default", v0, 0.5f,
-              { Action::press (33, 40, Button::left, 1), Action::release(), Action::press (33, 40, Button::left, 2), Action::release() },
+            { "double-click sets the default",
+              v0,
+              0.5f,
+              { Action::press (33, 40, Button::left, 1), Action::release(), Action::press (33, 40, Button::left, 2),
+                Action::release() },
               { Entry::begin(), Entry::end(), Entry::begin(), Entry::set (0.5f), Entry::end() } },
-            { "double-click on a knob whose default is 0", v0, 0.0f,
+            { "double-click on a knob whose default is 0",
+              v0,
+              0.0f,
               { Action::press (33, 40, Button::left, 2), Action::release() },
               { Entry::begin(), Entry::set (0.0f), Entry::end() } },
-            { "double-click then drag turns from the default", v0, 0.5f,
+            { "double-click then drag turns from the default",
+              v0,
+              0.5f,
               { Action::press (33, 40, Button::left, 2), Action::dragTo (33, 30), Action::release() },
               { Entry::begin(), Entry::set (0.5f), Entry::set (turned (0.5f, 10.0f, coarse)), Entry::end() } },
-            { "a third quick click does not reset again", v0, 0.5f,
+            { "a third quick click does not reset again",
+              v0,
+              0.5f,
               { Action::press (33, 40, Button::left, 2), Action::dragTo (33, 30), Action::release(),
                 Action::press (33, 40, Button::left, 3), Action::release() },
-              { Entry::begin(), Entry::set (0.5f), Entry::set (turned (0.5f, 10.0f, coarse)), Entry::end(),
-                Entry::begin(), Entry::end() } },
-            { "a right-button double-click sets the default too", v0, 0.5f,
+              { Entry::begin(), Entry::set (0.5f), Entry::set (turned (0.5f, 10.0f, coarse)), Entry::end(), Entry::begin(),
+                Entry::end() } },
+            { "a right-button double-click sets the default too",
+              v0,
+              0.5f,
               { Action::press (33, 40, Button::right, 2), Action::release() },
               { Entry::begin(), Entry::set (0.5f), Entry::end() } },
         };
@@ -96,27 +134,42 @@ namespace
         const auto step = 1.0f / 15.0f;
 
         return {
-            { "19 pixels up: no step", 0.0f, 0.0f,
+            { "19 pixels up: no step",
+              0.0f,
+              0.0f,
               { Action::press (33, 40), Action::dragTo (33, 21), Action::release() },
               { Entry::begin(), Entry::end() } },
             { "45 up moves two positions and keeps 5; 15 down leaves -10 and no step; 10 more down is one step",
-              0.0f, 0.0f,
-              { Action::press (33, 100), Action::dragTo (33, 55), Action::dragTo (33, 70), Action::dragTo (33, 80), Action::release() },
+              0.0f,
+              0.0f,
+              { Action::press (33, 100), Action::dragTo (33, 55), Action::dragTo (33, 70), Action::dragTo (33, 80),
+                Action::release() },
               { Entry::begin(), Entry::set (2.0f * step), Entry::set (step), Entry::end() } },
-            { "20 pixels at a time, one position each", 0.0f, 0.0f,
-              { Action::press (33, 100), Action::dragTo (33, 80), Action::dragTo (33, 60), Action::dragTo (33, 40), Action::release() },
+            { "20 pixels at a time, one position each",
+              0.0f,
+              0.0f,
+              { Action::press (33, 100), Action::dragTo (33, 80), Action::dragTo (33, 60), Action::dragTo (33, 40),
+                Action::release() },
               { Entry::begin(), Entry::set (step), Entry::set (2.0f * step), Entry::set (3.0f * step), Entry::end() } },
-            { "the remainder is per press", 0.0f, 0.0f,
-              { Action::press (33, 100), Action::dragTo (33, 85), Action::release(),
-                Action::press (33, 100), Action::dragTo (33, 85), Action::release() },
+            { "the remainder is per press",
+              0.0f,
+              0.0f,
+              { Action::press (33, 100), Action::dragTo (33, 85), Action::release(), Action::press (33, 100),
+                Action::dragTo (33, 85), Action::release() },
               { Entry::begin(), Entry::end(), Entry::begin(), Entry::end() } },
-            { "far up clamps at the last position", 0.0f, 0.0f,
+            { "far up clamps at the last position",
+              0.0f,
+              0.0f,
               { Action::press (33, 500), Action::dragTo (33, 100), Action::dragTo (33, 80), Action::release() },
               { Entry::begin(), Entry::set (1.0f), Entry::set (1.0f), Entry::end() } },
-            { "down from the first position sends it again", 0.0f, 0.0f,
+            { "down from the first position sends it again",
+              0.0f,
+              0.0f,
               { Action::press (33, 100), Action::dragTo (33, 120), Action::release() },
               { Entry::begin(), Entry::set (0.0f), Entry::end() } },
-            { "double-click returns to the first position", 0.6f, 0.0f,
+            { "double-click returns to the first position",
+              0.6f,
+              0.0f,
               { Action::press (33, 100, Button::left, 2), Action::dragTo (33, 80), Action::release() },
               { Entry::begin(), Entry::set (0.0f), Entry::set (step), Entry::end() } },
         };
@@ -148,39 +201,41 @@ namespace
             perform (pointer, knobCase.actions);
 
             EXPECT_TRUE (log.matches (knobCase.expected))
-                << knobCase.name << ": got " << ParameterEventLog::describe (log.entries())
-                << ", expected " << ParameterEventLog::describe (knobCase.expected);
+                << knobCase.name << ": got " << ParameterEventLog::describe (log.entries()) << ", expected "
+                << ParameterEventLog::describe (knobCase.expected);
         }
     }
 }
 
 TEST_F (KnobTest, ContinuousKnobDragsClicksAndDoubleClicks)
 {
-    auto* parameter = processor.upperMainPanParam;   // continuous: values are stored as sent
+    auto* parameter = processor.upperMainPanParam; // continuous: values are stored as sent
 
-    expectCases (parameter, continuousCases(), [&] (const KnobCase& knobCase)
-    {
-        return std::make_unique<ScrollKnobComponent> (face.get(), parameter, knobCase.defaultValue);
-    });
+    expectCases (parameter, continuousCases(),
+                 [&] (const KnobCase& knobCase)
+                 { return std::make_unique<ScrollKnobComponent> (face.get(), parameter, knobCase.defaultValue); });
 }
 
 TEST_F (KnobTest, SteppedKnobMovesByTwentyPixelsAPosition)
 {
-    auto* parameter = processor.upperTempoParam;   // STEP: 16 positions over 280.5 degrees
+    auto* parameter = processor.upperTempoParam; // STEP: 16 positions over 280.5 degrees
 
-    expectCases (parameter, steppedCases(), [&] (const KnobCase&)
-    {
-        return std::make_unique<DividedScrollKnobComponent> (face.get(), parameter, 16, 280.5f);
-    });
+    expectCases (parameter, steppedCases(),
+                 [&] (const KnobCase&)
+                 { return std::make_unique<DividedScrollKnobComponent> (face.get(), parameter, 16, 280.5f); });
 }
 
 TEST_F (KnobTest, SteppedKnobPositionsAcrossItsRange)
 {
-    struct Knob { int positions; float degrees; FloatParameter* parameter; };
+    struct Knob
+    {
+        int positions;
+        float degrees;
+        FloatParameter* parameter;
+    };
 
     // FREQ, TYPE and STEP: 100, 140 and 300 pixels for the whole range, 19 more do nothing.
-    for (const auto& k : { Knob { 6, 185.0f, processor.upperFreqParam },
-                           Knob { 8, 280.5f, processor.upperTypeParam },
+    for (const auto& k : { Knob { 6, 185.0f, processor.upperFreqParam }, Knob { 8, 280.5f, processor.upperTypeParam },
                            Knob { 16, 280.5f, processor.upperTempoParam } })
     {
         ProcessorTestSupport::setNormalised (k.parameter, 0.0f);
@@ -210,7 +265,11 @@ TEST_F (KnobTest, FaceTurnsAboutItsOwnCentre)
     auto oddFace = makeFace (100, 80);
     auto* parameter = processor.upperMainPanParam;
 
-    struct Expectation { float value; float rotation; };
+    struct Expectation
+    {
+        float value;
+        float rotation;
+    };
 
     for (const auto& e : { Expectation { 0.0f, -0.5f * sweep }, Expectation { 0.5f, 0.0f }, Expectation { 1.0f, 0.5f * sweep } })
     {
@@ -233,6 +292,6 @@ TEST_F (KnobTest, FaceTurnsAboutItsOwnCentre)
     // 185 degrees: the FREQ knob's pointer runs from -92.5 to +92.5 degrees.
     ProcessorTestSupport::setNormalised (processor.upperFreqParam, 0.0f);
     DividedScrollKnobComponent freq (oddFace.get(), processor.upperFreqParam, 6, 185.0f);
-    EXPECT_TRUE (sameTransform (oddFace->getTransform(),
-                                juce::AffineTransform::rotation (juce::degreesToRadians (-92.5f), 50.0f, 40.0f)));
+    EXPECT_TRUE (
+        sameTransform (oddFace->getTransform(), juce::AffineTransform::rotation (juce::degreesToRadians (-92.5f), 50.0f, 40.0f)));
 }

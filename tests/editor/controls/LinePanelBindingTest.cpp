@@ -21,7 +21,8 @@ namespace
     class NotifiedParameters : private juce::AudioProcessorParameter::Listener
     {
     public:
-        explicit NotifiedParameters (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+        explicit NotifiedParameters (juce::AudioProcessor& processorToWatch)
+            : processor (processorToWatch)
         {
             for (auto* parameter : processor.getParameters())
                 parameter->addListener (this);

@@ -100,7 +100,7 @@ TEST (MasterColumnInEditor, ThroughTheFrameworksMouseDispatch)
 
     ParameterEventLog bypassLog (*processor.mainIsBypassParam);
     ParameterEventLog mixLog (*processor.mainMixParam);
-    editor->setVisible (true);   // as the host shows it
+    editor->setVisible (true); // as the host shows it
     HeadlessPointer pointer (*editor);
 
     // The column lies at (1026, 125); its BYPASS caption over (0, 0, 120, 13), the lamp's box

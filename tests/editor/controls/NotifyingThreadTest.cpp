@@ -28,28 +28,29 @@ TEST (NotifyingThread, EveryParameterAutomatedWhileTheEditorOpensAndCloses)
 
     // One round is one block of automation: every audio parameter set and notified, as the
     // VST3 client does for the host's changes.
-    std::thread audio ([&]
-    {
-        const auto automateAll = [&] (int round)
+    std::thread audio (
+        [&]
         {
-            for (int index = 0; index < audioParameters; ++index)
+            const auto automateAll = [&] (int round)
             {
-                const auto value = (float) ((round * 7 + index * 13) % 101) / 100.0f;
-                BoundControl::setAndNotify (*parameters[index], value);
-            }
+                for (int index = 0; index < audioParameters; ++index)
+                {
+                    const auto value = (float) ((round * 7 + index * 13) % 101) / 100.0f;
+                    BoundControl::setAndNotify (*parameters[index], value);
+                }
 
-            rounds.fetch_add (1);
-        };
+                rounds.fetch_add (1);
+            };
 
-        automateAll (0);
+            automateAll (0);
 
-        AllocationCounter counter;
+            AllocationCounter counter;
 
-        for (int round = 1; ! stop.load(); ++round)
-            automateAll (round);
+            for (int round = 1; ! stop.load(); ++round)
+                automateAll (round);
 
-        allocationsAfterFirstRound.store (counter.allocations());
-    });
+            allocationsAfterFirstRound.store (counter.allocations());
+        });
 
     // The first round runs before the message thread delivers any update, so every control's
     // timer is queued at once and the framework's timer list reaches its full size there.

@@ -40,7 +40,8 @@ namespace
     juce::AffineTransform faceRotation (float value, const juce::Drawable& face)
     {
         const auto bounds = face.getDrawableBounds();
-        return juce::AffineTransform::rotation (value * sweep - 0.5f * sweep, bounds.getWidth() / 2.0f, bounds.getHeight() / 2.0f);
+        return juce::AffineTransform::rotation (value * sweep - 0.5f * sweep, bounds.getWidth() / 2.0f,
+                                                bounds.getHeight() / 2.0f);
     }
 
     // A one-shot timer like the controls' own.
@@ -87,7 +88,8 @@ TEST_F (OutsideChange, KnobShowsItOnItsNextUpdate)
     for (const auto value : { 0.8f, 0.1f, 1.0f })
     {
         changeFromAnotherThread (parameter, value);
-        EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (value, *face)); }, soon))
+        EXPECT_TRUE (
+            MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (value, *face)); }, soon))
             << "value " << value;
     }
 }
@@ -105,12 +107,14 @@ TEST_F (OutsideChange, SteppedKnobShowsTheNearestPosition)
     // ...and after an outside change the position nearest to it (7.8 of 15 is 8), while the
     // parameter keeps its in-between value.
     changeFromAnotherThread (parameter, 0.52f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, soon));
+    EXPECT_TRUE (
+        MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, soon));
     EXPECT_NEAR (parameter.getValue(), 0.52f, 1.0e-4f);
 
     // Halves go up: 7.5 of 15 shows 8.
     changeFromAnotherThread (parameter, 0.5f);
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, 50ms));
+    EXPECT_TRUE (
+        MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, 50ms));
 
     // From a position, a drag steps to the next one.
     Pointer pointer (knob);
@@ -118,7 +122,8 @@ TEST_F (OutsideChange, SteppedKnobShowsTheNearestPosition)
     pointer.press ({ 30, 100 });
     pointer.dragTo ({ 30, 80 });
     pointer.release();
-    EXPECT_TRUE (log.matches ({ Entry::begin(), Entry::set (9.0f / 15.0f), Entry::end() })) << ParameterEventLog::describe (log.entries());
+    EXPECT_TRUE (log.matches ({ Entry::begin(), Entry::set (9.0f / 15.0f), Entry::end() }))
+        << ParameterEventLog::describe (log.entries());
 }
 
 TEST_F (OutsideChange, KnobSkipsChangesDuringItsOwnEdit)
@@ -215,9 +220,10 @@ TEST_F (OutsideChange, TenChangesBeforeAnUpdateRepaintOnce)
     lamp.setName ("lamp");
     shape.setName ("shape button");
 
-    std::vector<std::pair<juce::Component*, juce::AudioProcessorParameter*>> controls {
-        { &knob, processor.upperFeedParam }, { &lamp, processor.isAutogainParam }, { &shape, processor.lowerFreqEQShapeParam }
-    };
+    std::vector<std::pair<juce::Component*, juce::AudioProcessorParameter*>> controls { { &knob, processor.upperFeedParam },
+                                                                                        { &lamp, processor.isAutogainParam },
+                                                                                        { &shape,
+                                                                                          processor.lowerFreqEQShapeParam } };
 
     for (auto [component, parameter] : controls)
     {
@@ -245,13 +251,14 @@ TEST_F (OutsideChange, ChangeDuringTheUpdateIsNotLost)
     {
         void timerCallback() override
         {
-            BoundControl::runUpdate (*this, [this]
-            {
-                ++updates;
+            BoundControl::runUpdate (*this,
+                                     [this]
+                                     {
+                                         ++updates;
 
-                if (updates == 1)
-                    BoundControl::scheduleUpdate (*this);   // as a notification from another thread would
-            });
+                                         if (updates == 1)
+                                             BoundControl::scheduleUpdate (*this); // as a notification from another thread would
+                                     });
         }
 
         int updates = 0;

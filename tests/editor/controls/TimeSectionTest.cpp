@@ -60,16 +60,11 @@ namespace
     };
 
     const ReadoutCase readoutCases[] {
-        { { true, false }, 0.1f, 0.0f, "0" },
-        { { true, false }, 5000.0f, 0.0f, "5000" },
-        { { true, false }, 500.5f, 0.0f, "501" },
-        { { true, false }, 499.49f, 1.0f, "499" },
-        { { false, false }, 500.0f, 0.0f, "1" },
-        { { false, false }, 500.0f, 0.2f, "4" },
-        { { false, false }, 500.0f, 1.0f, "16" },
-        { { false, true }, 500.0f, 0.0f, "1 T" },
-        { { false, true }, 500.0f, 0.2f, "4 T" },
-        { { false, true }, 500.0f, 1.0f, "16 T" },
+        { { true, false }, 0.1f, 0.0f, "0" },     { { true, false }, 5000.0f, 0.0f, "5000" },
+        { { true, false }, 500.5f, 0.0f, "501" }, { { true, false }, 499.49f, 1.0f, "499" },
+        { { false, false }, 500.0f, 0.0f, "1" },  { { false, false }, 500.0f, 0.2f, "4" },
+        { { false, false }, 500.0f, 1.0f, "16" }, { { false, true }, 500.0f, 0.0f, "1 T" },
+        { { false, true }, 500.0f, 0.2f, "4 T" }, { { false, true }, 500.0f, 1.0f, "16 T" },
     };
 
     class TimeSectionTest : public ::testing::TestWithParam<bool>
@@ -116,8 +111,8 @@ namespace
     struct StepDragCase
     {
         const char* name;
-        std::vector<float> dragsUp;   // pixels per drag event, upward positive
-        std::vector<float> sent;      // normalised tempo values notified, from 0
+        std::vector<float> dragsUp; // pixels per drag event, upward positive
+        std::vector<float> sent; // normalised tempo values notified, from 0
     };
 
     const StepDragCase stepDragCases[] {
@@ -155,8 +150,8 @@ TEST_P (TimeSectionTest, StepModeDragMovesWholeSteps)
         for (const auto value : c.sent)
             expected.push_back (Entry::set (value));
 
-        EXPECT_TRUE (log.matches (expected, 1.0e-4f))
-            << c.name << ": got " << ParameterEventLog::describe (log.entries()) << ", expected " << ParameterEventLog::describe (expected);
+        EXPECT_TRUE (log.matches (expected, 1.0e-4f)) << c.name << ": got " << ParameterEventLog::describe (log.entries())
+                                                      << ", expected " << ParameterEventLog::describe (expected);
     }
 }
 
@@ -170,12 +165,16 @@ namespace
         const char* name;
         float start;
         Button button;
-        std::vector<float> dragsUp;   // pixels per drag event, upward positive; 0 sideways
+        std::vector<float> dragsUp; // pixels per drag event, upward positive; 0 sideways
         std::vector<float> sent;
     };
 
     const MsDragCase msDragCases[] {
-        { "left button: one step per event up, however far", 0.5f, Button::left, { 1.0f, 40.0f }, { 0.5f + coarse, 0.5f + 2.0f * coarse } },
+        { "left button: one step per event up, however far",
+          0.5f,
+          Button::left,
+          { 1.0f, 40.0f },
+          { 0.5f + coarse, 0.5f + 2.0f * coarse } },
         { "and down", 0.5f, Button::left, { -3.0f, -100.0f }, { 0.5f - coarse, 0.5f - 2.0f * coarse } },
         { "sideways changes nothing", 0.5f, Button::left, { 0.0f, 2.0f }, { 0.5f + coarse } },
         { "right button: the fine step", 0.5f, Button::right, { 5.0f, -5.0f, -5.0f }, { 0.5f + fine, 0.5f, 0.5f - fine } },
@@ -210,8 +209,8 @@ TEST_P (TimeSectionTest, MillisecondDragStepsPerEvent)
         for (const auto value : c.sent)
             expected.push_back (Entry::set (value + (start - c.start)));
 
-        EXPECT_TRUE (log.matches (expected, 1.0e-4f))
-            << c.name << ": got " << ParameterEventLog::describe (log.entries()) << ", expected " << ParameterEventLog::describe (expected);
+        EXPECT_TRUE (log.matches (expected, 1.0e-4f)) << c.name << ": got " << ParameterEventLog::describe (log.entries())
+                                                      << ", expected " << ParameterEventLog::describe (expected);
         EXPECT_GE (normalisedTime(), 0.0f);
         EXPECT_LE (normalisedTime(), 1.0f);
     }
@@ -254,7 +253,12 @@ TEST_P (TimeSectionTest, DragKeepsTheRateAndModeOfItsPress)
 
 namespace
 {
-    enum class Press { ms, step, trip };
+    enum class Press
+    {
+        ms,
+        step,
+        trip
+    };
 
     struct ButtonCase
     {
@@ -262,36 +266,90 @@ namespace
         Mode before;
         Press press;
         std::vector<Entry> msAtPress, tripletAtPress;
-        std::vector<Entry> msAfter, tripletAfter;   // the 1 ms corrections
+        std::vector<Entry> msAfter, tripletAfter; // the 1 ms corrections
         Mode after;
     };
 
     const ButtonCase buttonCases[] {
-        { "TRIP in milliseconds: triplet on, then milliseconds off", { true, false }, Press::trip,
-          {}, { Entry::begin(), Entry::set (1.0f), Entry::end() }, { Entry::set (0.0f) }, {}, { false, true } },
-        { "MS in steps with triplet: milliseconds on, then triplet off", { false, true }, Press::ms,
-          { Entry::begin(), Entry::set (1.0f), Entry::end() }, {}, {}, { Entry::set (0.0f) }, { true, false } },
-        { "STEP with triplet: only the triplet goes off, the gesture is on ms/step", { false, true }, Press::step,
-          { Entry::begin(), Entry::end() }, { Entry::set (0.0f) }, {}, {}, { false, false } },
-        { "STEP in steps: to milliseconds", { false, false }, Press::step,
-          { Entry::begin(), Entry::set (1.0f), Entry::end() }, {}, {}, {}, { true, false } },
-        { "STEP in milliseconds: to steps", { true, false }, Press::step,
-          { Entry::begin(), Entry::set (0.0f), Entry::end() }, {}, {}, {}, { false, false } },
-        { "MS in milliseconds toggles it off", { true, false }, Press::ms,
-          { Entry::begin(), Entry::set (0.0f), Entry::end() }, {}, {}, {}, { false, false } },
-        { "MS in steps: to milliseconds", { false, false }, Press::ms,
-          { Entry::begin(), Entry::set (1.0f), Entry::end() }, {}, {}, {}, { true, false } },
-        { "TRIP in steps: triplet on, nothing to correct", { false, false }, Press::trip,
-          {}, { Entry::begin(), Entry::set (1.0f), Entry::end() }, {}, {}, { false, true } },
-        { "TRIP with triplet: triplet off", { false, true }, Press::trip,
-          {}, { Entry::begin(), Entry::set (0.0f), Entry::end() }, {}, {}, { false, false } },
+        { "TRIP in milliseconds: triplet on, then milliseconds off",
+          { true, false },
+          Press::trip,
+          {},
+          { Entry::begin(), Entry::set (1.0f), Entry::end() },
+          { Entry::set (0.0f) },
+          {},
+          { false, true } },
+        { "MS in steps with triplet: milliseconds on, then triplet off",
+          { false, true },
+          Press::ms,
+          { Entry::begin(), Entry::set (1.0f), Entry::end() },
+          {},
+          {},
+          { Entry::set (0.0f) },
+          { true, false } },
+        { "STEP with triplet: only the triplet goes off, the gesture is on ms/step",
+          { false, true },
+          Press::step,
+          { Entry::begin(), Entry::end() },
+          { Entry::set (0.0f) },
+          {},
+          {},
+          { false, false } },
+        { "STEP in steps: to milliseconds",
+          { false, false },
+          Press::step,
+          { Entry::begin(), Entry::set (1.0f), Entry::end() },
+          {},
+          {},
+          {},
+          { true, false } },
+        { "STEP in milliseconds: to steps",
+          { true, false },
+          Press::step,
+          { Entry::begin(), Entry::set (0.0f), Entry::end() },
+          {},
+          {},
+          {},
+          { false, false } },
+        { "MS in milliseconds toggles it off",
+          { true, false },
+          Press::ms,
+          { Entry::begin(), Entry::set (0.0f), Entry::end() },
+          {},
+          {},
+          {},
+          { false, false } },
+        { "MS in steps: to milliseconds",
+          { false, false },
+          Press::ms,
+          { Entry::begin(), Entry::set (1.0f), Entry::end() },
+          {},
+          {},
+          {},
+          { true, false } },
+        { "TRIP in steps: triplet on, nothing to correct",
+          { false, false },
+          Press::trip,
+          {},
+          { Entry::begin(), Entry::set (1.0f), Entry::end() },
+          {},
+          {},
+          { false, true } },
+        { "TRIP with triplet: triplet off",
+          { false, true },
+          Press::trip,
+          {},
+          { Entry::begin(), Entry::set (0.0f), Entry::end() },
+          {},
+          {},
+          { false, false } },
     };
 
     juce::Component* buttonFor (TimeTypeSwitcherComponent& column, Press press)
     {
         switch (press)
         {
-            case Press::ms:   return findFirst<MsTimeButtonComponent> (column);
+            case Press::ms: return findFirst<MsTimeButtonComponent> (column);
             case Press::step: return findFirst<TempoTimeButtonComponent> (column);
             case Press::trip: return findFirst<TripletTimeButtonComponent> (column);
         }
@@ -322,14 +380,16 @@ TEST_P (TimeSectionTest, ModeButtonsChangeTheSwitchesAndCorrectThemAfterAMillise
         Pointer (*button).click (button->getLocalBounds().getCentre().toFloat());
 
         EXPECT_TRUE (ms.matches (c.msAtPress)) << c.name << ", ms/step at the press: " << describe (ms.entries(), c.msAtPress);
-        EXPECT_TRUE (triplet.matches (c.tripletAtPress)) << c.name << ", triplet at the press: " << describe (triplet.entries(), c.tripletAtPress);
+        EXPECT_TRUE (triplet.matches (c.tripletAtPress))
+            << c.name << ", triplet at the press: " << describe (triplet.entries(), c.tripletAtPress);
 
         ms.clear();
         triplet.clear();
         MessageLoop::runFor (settle);
 
         EXPECT_TRUE (ms.matches (c.msAfter)) << c.name << ", ms/step correction: " << describe (ms.entries(), c.msAfter);
-        EXPECT_TRUE (triplet.matches (c.tripletAfter)) << c.name << ", triplet correction: " << describe (triplet.entries(), c.tripletAfter);
+        EXPECT_TRUE (triplet.matches (c.tripletAfter))
+            << c.name << ", triplet correction: " << describe (triplet.entries(), c.tripletAfter);
         EXPECT_EQ (line().isMSParam->get(), c.after.milliseconds) << c.name;
         EXPECT_EQ (line().isTripletParam->get(), c.after.triplet) << c.name;
 
