@@ -131,8 +131,11 @@ function (brisvale_discover_gtest_cases target name)
             BRISVALE_TSAN_OPTIONS="${BRISVALE_TSAN_OPTIONS}")
     endif()
 
+    # Cases keep their index or generated name: a parameter printed as raw bytes (pointers and
+    # padding among them) would make names that differ from one build to the next.
     gtest_discover_tests (${target}
         TEST_PREFIX "${name}."
+        NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         PROPERTIES LABELS ${_label} TIMEOUT 600)
