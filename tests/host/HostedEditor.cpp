@@ -28,8 +28,9 @@ HostedEditor::~HostedEditor()
     close();
 }
 
-// The framework's XEmbed host answers every resize of the embedded view with a callback to
-// itself posted to the message loop: let those run while the window still exists.
+// The framework's XEmbed host answers X events about the embedded view (a resize, the unmap
+// when the window goes) with a callback to itself posted to the message loop: let those run
+// while the embedding still exists.
 void HostedEditor::close()
 {
     if (editor == nullptr)
@@ -38,6 +39,7 @@ void HostedEditor::close()
     MessageLoop::runFor (100);
     editor->setVisible (false);
     editor->removeFromDesktop();
+    MessageLoop::runFor (100);
     editor.reset();
     window = 0;
     MessageLoop::runFor (100);
