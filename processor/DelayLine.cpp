@@ -3,11 +3,49 @@
 #include "Smoothing.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
     constexpr float beatsPerBar = 4.0f;
     constexpr float parameterGlide = 0.005f;
+
+    // How far behind the write position a delay reads, in samples (negative).
+    float readOffsetFor (float delayMs, int32_t sampleRate) noexcept
+    {
+        return (delayMs / -1000.0f) * (float) sampleRate;
+    }
+
+    // Brings a read position (write position plus offset) inside [0, length); length > 0.
+    inline float wrapReadPosition (float position, int32_t writeIndex, int32_t length) noexcept
+    {
+        const auto memoryLength = (float) length;
+
+        // A delay that is not a number, or so negative that it points past the memory, hears the
+        // sample just written.
+        if (std::isnan (position) || position >= memoryLength)
+            return (float) writeIndex;
+
+        if (position >= 0.0f)
+            return position;
+
+        if (-position < memoryLength)
+        {
+            // Just below zero, adding the length can round up to the length itself.
+            const auto wrapped = position + memoryLength;
+            return wrapped < memoryLength ? wrapped : 0.0f;
+        }
+
+        // Longer than the memory: whole memory lengths are dropped, leaving a whole-sample position.
+        const auto whole = std::trunc (-(double) position);
+
+        if (std::isinf (whole))
+            return (float) writeIndex;
+
+        const auto remainder = (int32_t) std::fmod (whole, (double) length);
+        const auto wrapped = length - remainder;
+        return wrapped == length ? 0.0f : (float) wrapped;
+    }
 }
 
 DelayLine::DelayLine (const Parameters& parametersToRead, DelayLineState& stateToRun, juce::AudioBuffer<float>& memoryToUse,
@@ -89,6 +127,12 @@ void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>
     auto delayMs = state.delayMs;
     auto position = state.readPosition;
     auto writeIndex = state.writeIndex;
+    const auto sampleRate = state.bufferSampleRate;
+
+    // The offset behind the write position changes only with the delay time: it is worked out
+    // again only then, with the same arithmetic, so every position comes out the same.
+    auto offsetDelayMs = std::numeric_limits<float>::quiet_NaN();
+    auto offset = 0.0f;
 
     for (int n = 0; n < numSamples; ++n)
     {
@@ -100,7 +144,14 @@ void DelayLine::process (int numSamples, float hostBpm, const std::vector<float>
         smoothedWet = Smoothing::step (smoothedWet, wet.get(), parameterGlide);
 
         delayMs = isMS.get() ? time.get() : tempoDelayMs (tempo.getValue(), isTriplet.get(), hostBpm, delayBarTable);
-        position = readPositionFor (delayMs, state.bufferSampleRate, writeIndex, length);
+
+        if (! (delayMs == offsetDelayMs))
+        {
+            offsetDelayMs = delayMs;
+            offset = readOffsetFor (delayMs, sampleRate);
+        }
+
+        position = wrapReadPosition (offset + (float) writeIndex, writeIndex, length);
 
         memoryLeft[writeIndex] = inLeft + feedbackLeft;
         memoryRight[writeIndex] = inRight + feedbackRight;
@@ -160,31 +211,5 @@ float DelayLine::readPositionFor (float delayMs, int32_t sampleRate, int32_t wri
     if (length <= 0)
         return 0.0f;
 
-    const auto memoryLength = (float) length;
-    const auto position = (delayMs / -1000.0f) * (float) sampleRate + (float) writeIndex;
-
-    // A delay that is not a number, or so negative that it points past the memory, hears the
-    // sample just written.
-    if (std::isnan (position) || position >= memoryLength)
-        return (float) writeIndex;
-
-    if (position >= 0.0f)
-        return position;
-
-    if (-position < memoryLength)
-    {
-        // Just below zero, adding the length can round up to the length itself.
-        const auto wrapped = position + memoryLength;
-        return wrapped < memoryLength ? wrapped : 0.0f;
-    }
-
-    // Longer than the memory: whole memory lengths are dropped, leaving a whole-sample position.
-    const auto whole = std::trunc (-(double) position);
-
-    if (std::isinf (whole))
-        return (float) writeIndex;
-
-    const auto remainder = (int32_t) std::fmod (whole, (double) length);
-    const auto wrapped = length - remainder;
-    return wrapped == length ? 0.0f : (float) wrapped;
+    return wrapReadPosition (readOffsetFor (delayMs, sampleRate) + (float) writeIndex, writeIndex, length);
 }
