@@ -349,8 +349,9 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
     for (auto which : bothLines)
         delayLine (which).process (numSamples, hostBpm, delayBarTable);
 
-    for (auto which : bothLines)
-        sweptEq (which).process (numSamples, eqLfo[which], filterSpec.sampleRate);
+    auto upperEq = sweptEq (Line::upper);
+    auto lowerEq = sweptEq (Line::lower);
+    SweptEq::processPair (upperEq, eqLfo[Line::upper], lowerEq, eqLfo[Line::lower], numSamples, filterSpec.sampleRate);
 
     const auto panPhase = stepPanLfos (numSamples, samplesPerBeat, hostPlaying);
 

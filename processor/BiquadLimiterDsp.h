@@ -31,6 +31,11 @@ public:
     void process (const juce::dsp::AudioBlock<float>& block) noexcept;
     void process (juce::AudioBuffer<float>& buffer) noexcept;
 
+    // Filters two blocks with two filters, exactly as two calls of process would. The four
+    // recursions of two stereo filters run side by side where both blocks allow it.
+    static void processPair (BiquadLimiter& first, const juce::dsp::AudioBlock<float>& firstBlock, BiquadLimiter& second,
+                             const juce::dsp::AudioBlock<float>& secondBlock) noexcept;
+
     std::int32_t numChannels = 2;
     std::array<float, 6> coefficients {};
     std::array<float, 6> previousCoefficients {};
@@ -41,6 +46,16 @@ public:
     double sampleRate = 0.0;
 
 private:
-    template <int channelCount, bool divideByA0>
-    void filterChannels (float* const* channels, int numSamples, const std::array<float, 6>& step) noexcept;
+    // How the coefficients move across one block.
+    struct Ramp
+    {
+        std::array<float, 6> step;
+        bool unitA0;
+    };
+
+    Ramp rampFor (int numSamples) const noexcept;
+
+    template <int channelCount, bool divideByA0, int filterCount>
+    static void filterChannels (BiquadLimiter* const (&filters)[filterCount], float* const (&channels)[filterCount][2],
+                                int numSamples, const Ramp (&ramps)[filterCount]) noexcept;
 };

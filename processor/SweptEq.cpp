@@ -30,8 +30,28 @@ SweptEq::SweptEq (const Parameters& parametersToRead, const Selection& selection
 
 void SweptEq::process (int numSamples, float eqLfoValue, double filterRate) noexcept
 {
+    if (const auto block = prepareBlock (numSamples, eqLfoValue, filterRate))
+        filter.biquad.process (*block);
+}
+
+void SweptEq::processPair (SweptEq& upper, float upperLfoValue, SweptEq& lower, float lowerLfoValue, int numSamples,
+                           double filterRate) noexcept
+{
+    const auto upperBlock = upper.prepareBlock (numSamples, upperLfoValue, filterRate);
+    const auto lowerBlock = lower.prepareBlock (numSamples, lowerLfoValue, filterRate);
+
+    if (upperBlock && lowerBlock)
+        BiquadLimiter::processPair (upper.filter.biquad, *upperBlock, lower.filter.biquad, *lowerBlock);
+    else if (upperBlock)
+        upper.filter.biquad.process (*upperBlock);
+    else if (lowerBlock)
+        lower.filter.biquad.process (*lowerBlock);
+}
+
+std::optional<juce::dsp::AudioBlock<float>> SweptEq::prepareBlock (int numSamples, float eqLfoValue, double filterRate) noexcept
+{
     if (parameters.isBypass.get() || ! (parameters.eqShape.get() > 0.5f))
-        return;
+        return std::nullopt;
 
     const auto band = selection.sweepBand.load();
     const auto frequency = band.low + eqLfoValue * (band.high - band.low);
@@ -42,7 +62,7 @@ void SweptEq::process (int numSamples, float eqLfoValue, double filterRate) noex
 
     // Only a prepared chain has a filter rate to design for.
     if (! (filterRate > 0.0))
-        return;
+        return std::nullopt;
 
     // Line 2 designs in single precision, as the framework's coefficient objects do, but
     // without making one on the audio thread.
@@ -57,5 +77,5 @@ void SweptEq::process (int numSamples, float eqLfoValue, double filterRate) noex
     filter.biquad.updateCoefficients (EqCoefficients::filterSet (target), filterRate);
 
     const auto length = (size_t) std::clamp (numSamples, 0, lineBuffer.getNumSamples());
-    filter.biquad.process (juce::dsp::AudioBlock<float> (lineBuffer).getSubBlock (0, length));
+    return juce::dsp::AudioBlock<float> (lineBuffer).getSubBlock (0, length);
 }

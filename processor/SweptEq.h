@@ -4,9 +4,11 @@
 #include "SweepBand.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 class BiquadLimiter;
 
@@ -53,10 +55,19 @@ public:
     // Runs the line's EQ for one block at the filter rate (0 before the first preparation).
     void process (int numSamples, float eqLfoValue, double filterRate) noexcept;
 
+    // Runs both lines' EQs for one block, exactly as two calls of process would, with the two
+    // filters running side by side.
+    static void processPair (SweptEq& upper, float upperLfoValue, SweptEq& lower, float lowerLfoValue, int numSamples,
+                             double filterRate) noexcept;
+
     const Parameters& getParameters() const noexcept { return parameters; }
     FloatParameter* getPublishedFrequency() const noexcept { return publishedFrequency; }
 
 private:
+    // Publishes the frequency and moves the filter toward this block's target; returns the part
+    // of the line buffer to filter, or nothing when the EQ does not run this block.
+    std::optional<juce::dsp::AudioBlock<float>> prepareBlock (int numSamples, float eqLfoValue, double filterRate) noexcept;
+
     Parameters parameters;
     Selection selection;
     Filter filter;
