@@ -301,39 +301,19 @@ TEST (EditorShell, StacksItsChildrenInConstructionOrder)
     auto editor = openEditor (processor);
     ASSERT_NE (editor, nullptr);
 
-    // Positions in the layout order of getChildSlots().
-    enum
-    {
-        updateBanner,
-        makerCaption,
-        productCaption,
-        upperLine,
-        lowerLine,
-        masterColumn,
-        presetPanel,
-        customPresetPanel,
-        valueLabel,
-        loadAlert,
-        logoMenu,
-        windowSizeChanger
-    };
-
     const auto slots = editor->getChildSlots();
-    const std::vector<juce::Component*> order { slots[valueLabel],   slots[upperLine],         slots[lowerLine],
-                                                slots[masterColumn], slots[productCaption],    slots[makerCaption],
-                                                slots[presetPanel],  slots[customPresetPanel], slots[windowSizeChanger],
-                                                slots[updateBanner], slots[loadAlert],         slots[logoMenu] };
-    std::vector<juce::Component*> expected, actual;
-
-    for (auto* child : order)
-        if (child != nullptr)
-            expected.push_back (child);
+    const std::vector<juce::Component*> order {
+        slots[Slot::valueLabel],        slots[Slot::upperLine],    slots[Slot::lowerLine],   slots[Slot::masterColumn],
+        slots[Slot::productCaption],    slots[Slot::makerCaption], slots[Slot::presetPanel], slots[Slot::customPresetPanel],
+        slots[Slot::windowSizeChanger], slots[Slot::updateBanner], slots[Slot::loadAlert],   slots[Slot::logoMenu]
+    };
+    std::vector<juce::Component*> actual;
 
     for (auto* child : editor->getChildren())
         if (std::find (order.begin(), order.end(), child) != order.end())
             actual.push_back (child);
 
-    EXPECT_EQ (actual, expected);
+    EXPECT_EQ (actual, order);
 }
 
 TEST (EditorShell, IsNotResizableByTheHost)

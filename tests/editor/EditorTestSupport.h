@@ -22,6 +22,26 @@ namespace EditorTestSupport
         return processor.sizeChangerParam->get();
     }
 
+    // Positions in AmbrelAudioProcessorEditor::getChildSlots(), the layout pass's order.
+    namespace Slot
+    {
+        enum : size_t
+        {
+            updateBanner,
+            makerCaption,
+            productCaption,
+            upperLine,
+            lowerLine,
+            masterColumn,
+            presetPanel,
+            customPresetPanel,
+            valueLabel,
+            loadAlert,
+            logoMenu,
+            windowSizeChanger
+        };
+    }
+
     inline std::unique_ptr<AmbrelAudioProcessorEditor> openEditor (AmbrelAudioProcessor& processor)
     {
         auto* editor = processor.createEditor();

@@ -45,41 +45,27 @@ TEST (LogoMenuInEditor, OverlaysAreEditorChildrenStackedAroundTheOthers)
     auto& editor = *open.editor;
     auto& menu = open.logoMenu();
 
-    // Bottom to top as built. Slot positions as in getChildSlots().
-    enum
-    {
-        updateBanner,
-        makerCaption,
-        productCaption,
-        upperLine,
-        lowerLine,
-        masterColumn,
-        presetPanel,
-        customPresetPanel,
-        valueLabel,
-        loadAlert,
-        logoMenu,
-        windowSizeChanger
-    };
-
+    namespace Slot = EditorTestSupport::Slot;
     const auto slots = editor.getChildSlots();
-    const std::vector<juce::Component*> expected { slots[valueLabel],
-                                                   slots[upperLine],
-                                                   slots[lowerLine],
-                                                   slots[masterColumn],
-                                                   slots[productCaption],
-                                                   slots[makerCaption],
+
+    // Bottom to top as built.
+    const std::vector<juce::Component*> expected { slots[Slot::valueLabel],
+                                                   slots[Slot::upperLine],
+                                                   slots[Slot::lowerLine],
+                                                   slots[Slot::masterColumn],
+                                                   slots[Slot::productCaption],
+                                                   slots[Slot::makerCaption],
                                                    static_cast<juce::Component*> (&menu.getAboutBox()),
-                                                   slots[presetPanel],
-                                                   slots[customPresetPanel],
-                                                   slots[windowSizeChanger],
-                                                   slots[updateBanner],
-                                                   slots[loadAlert],
-                                                   slots[logoMenu],
+                                                   slots[Slot::presetPanel],
+                                                   slots[Slot::customPresetPanel],
+                                                   slots[Slot::windowSizeChanger],
+                                                   slots[Slot::updateBanner],
+                                                   slots[Slot::loadAlert],
+                                                   slots[Slot::logoMenu],
                                                    static_cast<juce::Component*> (&menu.getClickAway()),
                                                    static_cast<juce::Component*> (&menu.getMenu()) };
 
-    EXPECT_EQ (slots[logoMenu], &menu);
+    EXPECT_EQ (slots[Slot::logoMenu], &menu);
 
     std::vector<juce::Component*> actual (editor.getChildren().begin(), editor.getChildren().end());
     EXPECT_EQ (actual, expected);
