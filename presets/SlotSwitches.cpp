@@ -24,7 +24,10 @@ void AmbrelAudioProcessor::selectPresetSlot (int parameterIndex)
             if ((size_t) r < loadedPresets->size() && (*loadedPresets)[(size_t) r] != nullptr)
             {
                 (*loadedPresets)[(size_t) r]->setPreset();
-                presetRecallPending = true;
+
+                // The host may have heard none of it: it is told again from the message thread.
+                recallAnnouncer.recallMade();
+                recallAnnouncer.startWatching();
             }
         }
         else

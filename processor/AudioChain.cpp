@@ -18,7 +18,6 @@ namespace
     constexpr double fallbackFilterRate = 44100.0;
 
     constexpr int chainChannels = 2;
-    constexpr int audioParameterCount = 41;
 
     // The reverbs, the limiter and the work buffers are always ready for blocks at least this long,
     // so that the slices of a too-long block are never tiny. Up to the reverbs' own 8192-sample
@@ -157,6 +156,9 @@ AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepPanLfos (int numSampl
 //==============================================================================
 void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    // From here on a recall made on the audio thread can reach the host from the message thread.
+    recallAnnouncer.startWatching();
+
     const auto blockSize = juce::jmax (0, samplesPerBlock);
 
     // Anything but a new usable whole-number rate keeps the delay memories and the reverbs.
@@ -235,8 +237,6 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     // Flush-to-zero and denormals-are-zero for the whole chain, restored on every way out.
     const juce::ScopedNoDenormals noDenormals;
 
-    notifyRecalledPreset();
-
     if (enterMainBypass())
         return;
 
@@ -270,18 +270,6 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     }
 
     processPreparedBlock (buffer, 0);
-}
-
-// The VST3 client drops every notification made while it applies a change the host made
-// itself, so a slot recall the host triggered has not reached it yet: tell it now.
-void AmbrelAudioProcessor::notifyRecalledPreset()
-{
-    if (! presetRecallPending.exchange (false))
-        return;
-
-    for (int index = 0; index < audioParameterCount; ++index)
-        if (auto* parameter = getParameters()[index])
-            parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }
 
 // True while the main bypass is on: the block passes untouched. Echoes and tails that were

@@ -68,6 +68,9 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
 
 AmbrelAudioProcessor::~AmbrelAudioProcessor()
 {
+    // Nothing may be sent about parameters that are going.
+    recallAnnouncer.stop();
+
     for (auto* presetSwitch : *presetSwitches)
         presetSwitch->removeListener (this);
 

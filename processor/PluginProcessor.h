@@ -15,6 +15,7 @@
 #include "DelayLineState.h"
 #include "LineMixer.h"
 #include "MetaParameter.h"
+#include "RecallAnnouncer.h"
 #include "SweepBand.h"
 #include "SweptEq.h"
 
@@ -272,8 +273,11 @@ public:
     // run in slices of this length.
     juce::dsp::ProcessSpec chainSpec { 0.0, 0, 0 };
 
-    // Set by a slot recall; the next block tells the host the recalled values (see processBlock).
-    std::atomic<bool> presetRecallPending { false };
+    // The 41 audio parameters come first in the host's list; a slot recall sets them all.
+    static constexpr int audioParameterCount = 41;
+
+    // Tells the host the recalled values again from the message thread (see RecallAnnouncer.h).
+    RecallAnnouncer recallAnnouncer { *this, audioParameterCount };
 
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);
@@ -292,7 +296,6 @@ private:
     void startPresetFolder();
 
     // Parts of the block callback, in the order of the chain (AudioChain.cpp).
-    void notifyRecalledPreset();
     bool enterMainBypass() noexcept;
     void processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset);
     void processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength);

@@ -18,6 +18,10 @@ const std::vector<HostCheck>& allHostChecks()
                                                  { "host-bypass", Group::headless, checkHostBypass },
                                                  { "hosted-latency", Group::headless, checkHostedLatency },
                                                  { "state-round-trip", Group::headless, checkStateRoundTrip },
+                                                 { "slot-recall-message-thread", Group::headless, checkSlotRecallMessageThread },
+                                                 { "slot-recall-in-block", Group::headless, checkSlotRecallInBlock },
+                                                 { "slot-recall-two-threads-headless", Group::headless,
+                                                   checkSlotRecallTwoThreadsHeadless },
                                                  { "hosted-echo", Group::headless, checkHostedEcho },
                                                  { "block-size-changes", Group::headless, checkBlockSizeChanges },
                                                  { "editor-window", Group::editor, checkEditorWindow },
@@ -30,6 +34,7 @@ const std::vector<HostCheck>& allHostChecks()
                                                  { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
                                                  { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
                                                  { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
+                                                 { "slot-recall-two-threads", Group::editor, checkSlotRecallTwoThreads },
                                                  { "update-banner", Group::editor, checkUpdateBanner } };
 
     return checks;

@@ -40,6 +40,12 @@ void checkHostBypass (CheckContext&);
 void checkHostedLatency (CheckContext&);
 void checkStateRoundTrip (CheckContext&);
 
+// A slot switch turned on by the host: what the host shows follows the recall (SlotRecallChecks.cpp).
+void checkSlotRecallMessageThread (CheckContext&);
+void checkSlotRecallInBlock (CheckContext&);
+void checkSlotRecallTwoThreadsHeadless (CheckContext&);
+void checkSlotRecallTwoThreads (CheckContext&);
+
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
 

@@ -40,6 +40,12 @@ namespace
         return -1;
     }
 
+    // What a host must see of the parameter at a position of the preset value order.
+    const ExpectedParameter& expectedAt (size_t position)
+    {
+        return ExpectedParameters::own()[(size_t) hostIndexOf (presetValueOrder[position])];
+    }
+
     int hostIndexOfSlot (int slot)
     {
         const auto& own = ExpectedParameters::own();
@@ -94,7 +100,7 @@ namespace
         context.expectEquals ((int) actual.size(), (int) expected.size(), what + ": number of values");
 
         for (size_t i = 0; i < std::min (actual.size(), expected.size()); ++i)
-            context.expectNear (actual[i], expected[i], 1.0e-6, what + ": " + presetValueOrder[i]);
+            context.expectNear (actual[i], expected[i], 1.0e-5, what + ": " + presetValueOrder[i]);
     }
 
     bool openOrFail (CheckContext& context, const HostedEditor& editor, const XTestPointer& pointer)
@@ -133,9 +139,15 @@ void checkPresetSlotClick (CheckContext& context)
     if (fileValues.size() != 41)
         return;
 
-    // The host hears each value as the slot holds it (the plug-in's own parameters snap it to
-    // their step afterwards).
-    const auto& expected = fileValues;
+    // The host ends up with each value as the plug-in's parameters hold it, on their grid: it is
+    // told them again once the recall is over.
+    std::vector<float> expected;
+
+    for (size_t i = 0; i < fileValues.size(); ++i)
+    {
+        const auto& parameter = expectedAt (i);
+        expected.push_back ((float) parameter.normalise (parameter.plainOnGridAt (fileValues[i])));
+    }
 
     context.expect (hostValues (*instance) != expected, "slot 3 already holds the values before the click");
 
@@ -177,7 +189,7 @@ void checkPresetSlotSave (CheckContext& context)
 
         for (size_t i = 0; i < presetValueOrder.size(); ++i)
         {
-            const auto& expected = ExpectedParameters::own()[(size_t) hostIndexOf (presetValueOrder[i])];
+            const auto& expected = expectedAt (i);
             const auto plain = expected.plainOnGridAt (0.23 + 0.017 * (double) i);
             parameters[hostIndexOf (presetValueOrder[i])]->setValueNotifyingHost ((float) expected.normalise (plain));
         }

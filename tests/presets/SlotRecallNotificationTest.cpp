@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "support/AllocationCounter.h"
+#include "support/MessageLoop.h"
 #include "support/ProcessorTestSupport.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -15,9 +20,10 @@ namespace
     };
 }
 
-// The VST3 client swallows the notifications a slot recall makes while the client is applying
-// the host's own change; the next block has to repeat them so the host learns the new values.
-TEST (SlotRecallNotification, NextBlockRepeatsTheRecalledValuesOnce)
+// The recalled values reach the host from the message thread alone. A copy sent from the audio
+// thread would reach a host built on the framework only as an output change that it writes into
+// the plug-in's own edit controller a frame later, undoing host edits made meanwhile.
+TEST (SlotRecallNotification, BlocksAfterARecallNotifyNothing)
 {
     AmbrelAudioProcessor processor;
     ProcessorTestSupport::prepare (processor, 48000.0, 256);
@@ -33,34 +39,162 @@ TEST (SlotRecallNotification, NextBlockRepeatsTheRecalledValuesOnce)
 
     // Host turns "Preset 4" on; the recall itself notifies (and is what the client drops).
     ProcessorTestSupport::setSwitch (parameters[44], true);
-    EXPECT_TRUE (processor.presetRecallPending.load());
 
     log.indices.clear();
     log.indices.reserve (64);
     buffer.clear();
 
     {
-        // Repeating them is part of the audio callback: nothing may be allocated.
         AllocationCounter counter;
+        processor.processBlock (buffer, midi);
         processor.processBlock (buffer, midi);
         EXPECT_EQ (counter.allocations(), 0u);
     }
 
-    EXPECT_FALSE (processor.presetRecallPending.load());
-    ASSERT_EQ (log.indices.size(), 41u);
-
-    for (int index = 0; index < 41; ++index)
-        EXPECT_EQ (log.indices[(size_t) index], index);
-
-    // Nothing pending: an ordinary block repeats nothing.
-    log.indices.clear();
-    processor.processBlock (buffer, midi);
     EXPECT_TRUE (log.indices.empty());
-
-    // A switch turned off applies nothing and so has nothing to repeat.
-    ProcessorTestSupport::setSwitch (parameters[44], false);
-    EXPECT_FALSE (processor.presetRecallPending.load());
 
     for (int index = 0; index < 41; ++index)
         parameters[index]->removeListener (&log);
+}
+
+namespace
+{
+    // Which parameters notified, and whether each notification came from the message thread.
+    struct ThreadAwareLog : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int index, float value) override
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+
+            if (juce::MessageManager::existsAndIsCurrentThread())
+                fromMessageThread.push_back ({ index, value });
+        }
+
+        void parameterGestureChanged (int, bool) override { ++gestures; }
+
+        std::vector<std::pair<int, float>> messageThreadNotifications()
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            return fromMessageThread;
+        }
+
+        std::mutex lock;
+        std::vector<std::pair<int, float>> fromMessageThread;
+        std::atomic<int> gestures { 0 };
+    };
+
+    enum class RecallThread
+    {
+        message,
+        audio
+    };
+}
+
+// A recall the host made reaches it from the message thread once the framework's call has
+// returned: once, each of the 41 values as the parameter holds it, and no gesture. The host may
+// have turned the switch on from its message thread or through a block on the audio thread.
+class SlotRecallFromThread : public testing::TestWithParam<RecallThread>
+{};
+
+TEST_P (SlotRecallFromThread, MessageThreadRepeatsTheValuesOnce)
+{
+    AmbrelAudioProcessor processor;
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    ASSERT_TRUE (processor.recallAnnouncer.isWatching());
+
+    const auto& parameters = processor.getParameters();
+    auto* slot3 = parameters[43];
+
+    ThreadAwareLog log;
+
+    for (int index = 0; index < 41; ++index)
+        parameters[index]->addListener (&log);
+
+    if (GetParam() == RecallThread::message)
+        ProcessorTestSupport::setSwitch (slot3, true);
+    else
+        std::thread ([slot3] { ProcessorTestSupport::setSwitch (slot3, true); }).join();
+
+    // What the recall itself sent on the message thread is not what is checked here.
+    log.fromMessageThread.clear();
+
+    const auto all41 = [&] { return log.messageThreadNotifications().size() >= 41; };
+    EXPECT_TRUE (MessageLoop::runUntil (all41, std::chrono::seconds (2)));
+
+    // Nothing more after it: one re-send per recall.
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    const auto heard = log.messageThreadNotifications();
+    ASSERT_EQ (heard.size(), 41u);
+
+    for (int index = 0; index < 41; ++index)
+    {
+        EXPECT_EQ (heard[(size_t) index].first, index);
+        EXPECT_EQ (heard[(size_t) index].second, parameters[index]->getValue()) << "parameter " << index;
+    }
+
+    EXPECT_EQ (log.gestures.load(), 0);
+
+    for (int index = 0; index < 41; ++index)
+        parameters[index]->removeListener (&log);
+}
+
+INSTANTIATE_TEST_SUITE_P (Threads, SlotRecallFromThread, testing::Values (RecallThread::message, RecallThread::audio),
+                          [] (const testing::TestParamInfo<RecallThread>& info)
+                          { return info.param == RecallThread::message ? "MessageThread" : "AudioThread"; });
+
+// Edits that are not recalls, and a switch turned off, are not sent again.
+TEST (SlotRecallNotification, NothingIsRepeatedWithoutARecall)
+{
+    AmbrelAudioProcessor processor;
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+
+    const auto& parameters = processor.getParameters();
+    ThreadAwareLog log;
+
+    for (int index = 0; index < 41; ++index)
+        parameters[index]->addListener (&log);
+
+    ProcessorTestSupport::setNormalised (parameters[8], 0.25f);
+    ProcessorTestSupport::setSwitch (parameters[41], false);
+    log.fromMessageThread.clear();
+
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    EXPECT_TRUE (log.messageThreadNotifications().empty());
+
+    for (int index = 0; index < 41; ++index)
+        parameters[index]->removeListener (&log);
+}
+
+// Constructing starts no timer; the first preparation or recall does, on whatever thread it
+// comes (on Linux a host's own thread is not the plug-in's message thread).
+TEST (SlotRecallNotification, WatchingStartsWithTheFirstPreparationOrRecall)
+{
+    AmbrelAudioProcessor prepared;
+    EXPECT_FALSE (prepared.recallAnnouncer.isWatching());
+    std::thread ([&] { ProcessorTestSupport::prepare (prepared, 48000.0, 256); }).join();
+    EXPECT_TRUE (prepared.recallAnnouncer.isWatching());
+
+    AmbrelAudioProcessor recalled;
+    EXPECT_FALSE (recalled.recallAnnouncer.isWatching());
+    ProcessorTestSupport::setSwitch (recalled.getParameters()[45], true);
+    EXPECT_TRUE (recalled.recallAnnouncer.isWatching());
+}
+
+// A host may delete the processor on a thread of its own while a re-send is due on the message
+// thread: nothing may reach the deleted parameters (the sanitizer pass watches this one).
+TEST (SlotRecallNotification, ProcessorDeletedOnAnotherThreadWithARecallPending)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        auto processor = std::make_unique<AmbrelAudioProcessor>();
+        ProcessorTestSupport::prepare (*processor, 48000.0, 256);
+        ProcessorTestSupport::setSwitch (processor->getParameters()[42 + round % 8], true);
+
+        std::thread deleter ([&] { processor.reset(); });
+
+        // The message thread keeps dispatching timers meanwhile, as a host's would.
+        MessageLoop::runUntil ([&] { return processor == nullptr; }, std::chrono::seconds (5));
+        deleter.join();
+        MessageLoop::runFor (std::chrono::milliseconds (2 * RecallAnnouncer::pollIntervalMs));
+    }
 }
