@@ -12,9 +12,12 @@ namespace SlotFiles
     // but then not put in place (another program holding or locking it, say).
     enum class SaveResult
     {
-        saved, // the preset file holds the values and the slot's line names it
-        presetFileNotWritten, // neither file has changed
-        slotNotUpdated // the preset file holds the values; the slot's line names another file
+        // The preset file holds the values and the slot's line names it.
+        saved,
+        // Neither file has changed.
+        presetFileNotWritten,
+        // The preset file holds the values; the slot's line still names another file.
+        slotNotUpdated
     };
 
     // Writes the preset file text of values to presetFile (replacing any file there) and
