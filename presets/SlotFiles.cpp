@@ -47,9 +47,10 @@ namespace
         bool ready = false;
     };
 
-    juce::String directionsTextPointing (const juce::File& directions, int slot, const juce::File& presetFile)
+    using SaveResult = SlotFiles::SaveResult;
+
+    juce::String directionsTextPointing (std::vector<juce::String> lines, int slot, const juce::File& presetFile)
     {
-        auto lines = PresetFolder::readDirections (directions, PresetFolder::numSlots);
         lines.resize (PresetFolder::numSlots);
         lines[(size_t) slot - 1] = presetFile.getFullPathName();
 
@@ -63,43 +64,59 @@ namespace
 
     // The directions file and the preset file are both written in full before either takes
     // its target's place, so a failed write changes nothing; the preset file goes first.
-    bool writeUnderLock (const std::optional<juce::String>& presetText, const juce::File& presetFile, int slot)
+    SaveResult writeUnderLock (const std::optional<juce::String>& presetText, const juce::File& presetFile, int slot)
     {
         if (slot < 1 || slot > PresetFolder::numSlots || ! SlotFiles::fitsOnOneLine (presetFile))
-            return false;
+            return SaveResult::presetFileNotWritten;
 
         const auto dir = PresetFolder::location();
         const PresetFolderLock lock (dir, SlotFiles::lockTimeoutMs);
 
         if (! lock.isHeld())
-            return false;
+            return SaveResult::presetFileNotWritten;
 
+        // One line more than a start-up accepts, to tell nine lines from more.
         const auto directions = PresetFolder::directionsFile (dir);
-        PreparedFile newDirections (directions, directionsTextPointing (directions, slot, presetFile));
+        const auto lines = PresetFolder::readDirections (directions, PresetFolder::numSlots + 1);
+        const auto alreadyPointed =
+            lines.size() == (size_t) PresetFolder::numSlots && lines[(size_t) slot - 1] == presetFile.getFullPathName();
+        PreparedFile newDirections (directions, directionsTextPointing (lines, slot, presetFile));
 
         if (! newDirections.isReady())
-            return false;
+            return SaveResult::presetFileNotWritten;
 
         if (presetText.has_value())
         {
             PreparedFile newPreset (presetFile, *presetText);
 
             if (! newPreset.commit())
-                return false;
+                return SaveResult::presetFileNotWritten;
         }
 
-        return newDirections.commit();
+        return newDirections.commit() || alreadyPointed ? SaveResult::saved : SaveResult::slotNotUpdated;
+    }
+
+    // The same file may be reached through a linked Documents folder, a "." or a "..".
+    std::filesystem::path canonical (const juce::File& file)
+    {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical (file.getFullPathName().toStdString(), ignored);
+    }
+
+    bool isSameFile (const juce::File& chosen, const std::filesystem::path& chosenCanonical, const juce::File& other)
+    {
+        return chosen == other || chosenCanonical == canonical (other);
     }
 }
 
-bool SlotFiles::savePresetForSlot (const juce::File& presetFile, const juce::Array<juce::var>& values, int slot)
+SlotFiles::SaveResult SlotFiles::savePresetForSlot (const juce::File& presetFile, const juce::Array<juce::var>& values, int slot)
 {
     return writeUnderLock (PresetFile::toText (values), presetFile, slot);
 }
 
 bool SlotFiles::pointSlotAt (const juce::File& presetFile, int slot)
 {
-    return writeUnderLock (std::nullopt, presetFile, slot);
+    return writeUnderLock (std::nullopt, presetFile, slot) == SaveResult::saved;
 }
 
 bool SlotFiles::fitsOnOneLine (const juce::File& file)
@@ -109,19 +126,17 @@ bool SlotFiles::fitsOnOneLine (const juce::File& file)
 
 bool SlotFiles::isFactoryPresetFile (const juce::File& file)
 {
-    // The same file may be reached through a linked Documents folder or a "..".
-    const auto canonical = [] (const juce::File& f)
-    {
-        std::error_code ignored;
-        return std::filesystem::weakly_canonical (f.getFullPathName().toStdString(), ignored);
-    };
-
     const auto dir = PresetFolder::location();
     const auto chosen = canonical (file);
 
     for (int slot = 1; slot <= PresetFolder::numSlots; ++slot)
-        if (file == PresetFolder::factoryFile (dir, slot) || chosen == canonical (PresetFolder::factoryFile (dir, slot)))
+        if (isSameFile (file, chosen, PresetFolder::factoryFile (dir, slot)))
             return true;
 
     return false;
+}
+
+bool SlotFiles::isDirectionsFile (const juce::File& file)
+{
+    return isSameFile (file, canonical (file), PresetFolder::directionsFile (PresetFolder::location()));
 }

@@ -7,6 +7,27 @@
 #include "../../presets/PresetParameter.h"
 #include "../../presets/SlotFiles.h"
 
+namespace
+{
+    // Why a chosen path cannot take the preset; nullptr when it can.
+    const char* refusalOf (const juce::File& chosen)
+    {
+        if (! SlotFiles::fitsOnOneLine (chosen))
+            return LoadAllertComponent::lineBreakMessage;
+
+        // Every start-up rewrites the factory files: what was saved there would be gone.
+        if (SlotFiles::isFactoryPresetFile (chosen))
+            return LoadAllertComponent::factoryFileMessage;
+
+        // The save rewrites the directions file right after the preset: the preset would be gone
+        // at once.
+        if (SlotFiles::isDirectionsFile (chosen))
+            return LoadAllertComponent::directionsFileMessage;
+
+        return nullptr;
+    }
+}
+
 CustomPresetSaveButtonComponent::CustomPresetSaveButtonComponent (AmbrelAudioProcessorEditor* e)
     : editor (e),
       buttonImage (PresetButtonFace::loadImage()),
@@ -45,27 +66,21 @@ void CustomPresetSaveButtonComponent::saveToChosenFile (const juce::File& chosen
 
     auto& alert = *editor->loadAlert;
 
-    if (! SlotFiles::fitsOnOneLine (chosen))
+    if (const auto* refusal = refusalOf (chosen))
     {
-        alert.showMessage (LoadAllertComponent::lineBreakMessage);
-        return;
-    }
-
-    // Every start-up rewrites the factory files: what was saved there would be gone.
-    if (SlotFiles::isFactoryPresetFile (chosen))
-    {
-        alert.showMessage (LoadAllertComponent::factoryFileMessage);
+        alert.showMessage (refusal);
         return;
     }
 
     const ActiveSlot slot (*editor);
 
-    // The slot keeps its preset and its directions line unless both files could be written.
-    if (! SlotFiles::savePresetForSlot (chosen, slot.loadedPreset->makeJSONformat(), slot.number))
+    // The slot takes the settings only when its line names the saved file, so that it recalls
+    // now what it will load at the next start. When only the line could not be pointed, the
+    // chosen file has changed all the same, and the alert says so.
+    switch (SlotFiles::savePresetForSlot (chosen, slot.loadedPreset->makeJSONformat(), slot.number))
     {
-        alert.showMessage (LoadAllertComponent::notSavedMessage);
-        return;
+        case SlotFiles::SaveResult::saved: slot.loadedPreset->resetPreset(); break;
+        case SlotFiles::SaveResult::presetFileNotWritten: alert.showMessage (LoadAllertComponent::notSavedMessage); break;
+        case SlotFiles::SaveResult::slotNotUpdated: alert.showMessage (LoadAllertComponent::slotNotUpdatedMessage); break;
     }
-
-    slot.loadedPreset->resetPreset();
 }

@@ -24,6 +24,7 @@ public:
     static constexpr const char* slotNotUpdatedMessage = "PRESET SLOT COULD NOT BE UPDATED";
     static constexpr const char* lineBreakMessage = "FILE PATH HOLDS A LINE BREAK";
     static constexpr const char* factoryFileMessage = "FACTORY PRESETS CANNOT BE OVERWRITTEN";
+    static constexpr const char* directionsFileMessage = "THE DIRECTIONS FILE CANNOT HOLD A PRESET";
 
     bool shown = false;
     std::unique_ptr<juce::Drawable> panelImage;

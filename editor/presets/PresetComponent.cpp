@@ -146,18 +146,22 @@ void PresetComponent::save()
 {
     const auto file = PresetFolder::location().getChildFile ("custom_quick_preset_" + juce::String (switchIndex) + ".kvndd");
 
-    // The file and the slot's directions line are written first: if they could not be, the
-    // slot keeps its preset and its file, the previous slot stays active, and the user is told.
-    if (! SlotFiles::savePresetForSlot (file, loadedPreset->makeJSONformat(), slotNumber()))
+    const auto result = SlotFiles::savePresetForSlot (file, loadedPreset->makeJSONformat(), slotNumber());
+
+    if (result == SlotFiles::SaveResult::saved)
     {
-        makeActive (previousIndex);
-        showInReadout ("PRESET NOT SAVED: ", slotNumber());
+        makeActive (switchIndex);
+        showInReadout ("ACTIVE PRESET: ", slotNumber());
+        loadedPreset->resetPreset();
         return;
     }
 
-    makeActive (switchIndex);
-    showInReadout ("ACTIVE PRESET: ", slotNumber());
-    loadedPreset->resetPreset();
+    // The slot takes the settings only when its line names the file: otherwise it keeps its
+    // preset, which is what the next start-up loads for it, and the previous slot stays active.
+    // The readout tells whether the file on disk has changed all the same.
+    makeActive (previousIndex);
+    showInReadout (result == SlotFiles::SaveResult::slotNotUpdated ? "PRESET SLOT NOT UPDATED: " : "PRESET NOT SAVED: ",
+                   slotNumber());
 }
 
 void PresetComponent::undo()

@@ -3,6 +3,7 @@
 #include "editor/presets/NativePresetFileDialog.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFolderLock.h"
+#include "support/ImmutableFile.h"
 
 #include <atomic>
 #include <csignal>
@@ -375,6 +376,39 @@ TEST_F (CustomPresets, SaveRefusesTheFactoryFilesWhichEveryStartRewrites)
     expectUnchanged (before, 1);
 }
 
+TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
+{
+    setDistinctValues();
+    const auto before = snapshot (1);
+    userFolder().createDirectory();
+    const auto link = userFolder().getChildFile ("documents");
+    ASSERT_TRUE (dir().getParentDirectory().createSymbolicLink (link, true));
+    const auto fileLink = userFolder().getChildFile ("directions.kvndd");
+    ASSERT_TRUE (directions().createSymbolicLink (fileLink, true));
+    const auto filesBefore = dir().findChildFiles (juce::File::findFilesAndDirectories, false).size();
+
+    const std::pair<const char*, juce::File> spellings[] = {
+        { "its own path", directions() },
+        { "through \"./\"", juce::File (dir().getFullPathName() + "/./directions.kvndir") },
+        { "through \"..\"", juce::File (dir().getFullPathName() + "/../KelvaneStudio_Brisvale/directions.kvndir") },
+        { "through a linked Documents folder", link.getChildFile ("KelvaneStudio_Brisvale").getChildFile ("directions.kvndir") },
+        { "through a link to the file", fileLink },
+    };
+
+    for (const auto& [name, chosen] : spellings)
+    {
+        SCOPED_TRACE (name);
+        save (chosen);
+        expectAlert ("THE DIRECTIONS FILE CANNOT HOLD A PRESET");
+        expectUnchanged (before, 1);
+        EXPECT_TRUE (fileLink.isSymbolicLink());
+        pointer->clickOn (alert());
+    }
+
+    EXPECT_EQ (dir().findChildFiles (juce::File::findFilesAndDirectories, false).size(), filesBefore)
+        << "a temporary file was left behind";
+}
+
 TEST_F (CustomPresets, APathWithALineBreakIsRefused)
 {
     setDistinctValues();
@@ -646,6 +680,80 @@ TEST_P (CustomSaveFailure, IsReportedInTheAlertAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P (Faults, CustomSaveFailure, testing::Range (0, 5));
+
+//==============================================================================
+// A save whose preset file is written but whose directions file cannot then be replaced.
+
+namespace
+{
+    struct DirectionsStuck
+    {
+        const char* name;
+        bool lineNamesTheFileAlready;
+        const char* alertText; // nullptr: the save succeeds
+    };
+
+    const DirectionsStuck directionsStuckCases[] = {
+        { "the slot's line names another file", false, "PRESET SLOT COULD NOT BE UPDATED" },
+        // The next start-up loads the file either way, so the slot takes the settings.
+        { "the slot's line names the file already", true, nullptr },
+    };
+}
+
+TEST_F (CustomPresets, APresetWrittenWhileTheDirectionsStayAsTheyWereIsReportedAsSuch)
+{
+    holdSlot (4, 1);
+    userFolder().createDirectory();
+    const auto target = userFolder().getChildFile ("mine.kvndd");
+
+    for (const auto& c : directionsStuckCases)
+    {
+        SCOPED_TRACE (c.name);
+        target.deleteFile();
+        std::array<float, 41> zeros {};
+        setCurrentValues (zeros);
+
+        if (c.lineNamesTheFileAlready)
+        {
+            save (target);
+            ASSERT_EQ (linesOf (directionsText())[3], target.getFullPathName());
+        }
+
+        setDistinctValues();
+        const auto before = snapshot (4);
+
+        {
+            const ImmutableFile held (directions());
+
+            if (! held.isHeld())
+                GTEST_SKIP() << "this file system cannot hold a file against root";
+
+            save (target);
+        }
+
+        EXPECT_EQ (target.loadFileAsString(), currentPresetText()) << "the chosen file has changed all the same";
+        EXPECT_EQ (byteStringOf (directions()), before.directions);
+        EXPECT_EQ (dir().findChildFiles (juce::File::findFiles, true, ".*").size(), 0) << "a temporary file was left";
+
+        if (c.alertText != nullptr)
+        {
+            expectAlert (c.alertText);
+            EXPECT_EQ (recordValues (slotPreset (4)), before.record) << "the slot keeps what the next start loads";
+            pointer->clickOn (alert());
+        }
+        else
+        {
+            EXPECT_FALSE (alert().shown);
+            EXPECT_EQ (recordValues (slotPreset (4)), currentValues());
+        }
+
+        EXPECT_EQ (presetPanel().currentIndex, 9 - 4);
+
+        // The slot recalls now what the next start-up loads for it.
+        const AmbrelAudioProcessor next;
+        EXPECT_EQ (recordValues (*next.loadedPresets->at (3)), recordValues (slotPreset (4)));
+    }
+}
 
 TEST_F (CustomPresets, PaintsBracketsBesideTheCaptionAndTheAlertOverEverything)
 {

@@ -12,6 +12,7 @@
 #include "editor/presets/PresetComponent.h"
 #include "editor/presets/PresetFileDialog.h"
 #include "editor/presets/PresetPanelComponent.h"
+#include "presets/PresetFile.h"
 #include "presets/PresetParameter.h"
 #include "presets/PresetValueOrder.h"
 
@@ -245,6 +246,9 @@ protected:
     }
 
     static std::array<float, 41> recordValues (const PresetParameter& record) { return PresetValueOrder::valuesOf (record); }
+
+    // The preset file text of the current settings, as a save writes it.
+    juce::String currentPresetText() const { return PresetFile::toText (slotPreset (1).makeJSONformat()); }
 
     // Holds a slot's LED for `ticks` ticks of its timer, then lets go over it.
     void holdSlot (int slot, int ticks)

@@ -2,6 +2,7 @@
 
 #include "presets/PresetFile.h"
 #include "support/AllocationCounter.h"
+#include "support/ImmutableFile.h"
 
 #include <csignal>
 #include <functional>
@@ -463,3 +464,80 @@ TEST_P (QuickSaveFailure, IsReportedAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P (Faults, QuickSaveFailure, testing::Range (0, 5));
+
+//==============================================================================
+// A long press whose file is written but whose directions file cannot then be replaced.
+
+namespace
+{
+    struct DirectionsStuck
+    {
+        const char* name;
+        bool savedBefore;
+        const char* readout;
+        int activeSlot;
+    };
+
+    const DirectionsStuck directionsStuckCases[] = {
+        // The slot keeps the preset its line names, which the next start-up loads, and the slot
+        // that was active stays so, as when nothing could be written.
+        { "the slot's line names its factory file", false, "PRESET SLOT NOT UPDATED: 6", 2 },
+        // The next start-up loads the quick save file either way, so the slot takes the settings.
+        { "the slot's line names its quick save file already", true, "ACTIVE PRESET: 6", 6 },
+    };
+}
+
+TEST_F (QuickPresetPanel, AFileWrittenWhileTheDirectionsStayAsTheyWereIsReportedAsSuch)
+{
+    for (const auto& c : directionsStuckCases)
+    {
+        SCOPED_TRACE (c.name);
+        quickSaveFile (3).deleteFile();
+        std::array<float, 41> zeros {};
+        setCurrentValues (zeros);
+
+        if (c.savedBefore)
+        {
+            holdSlot (6, 43);
+            ASSERT_EQ (linesOf (directionsText())[5], quickSaveFile (3).getFullPathName());
+        }
+
+        holdSlot (2, 1);
+        setDistinctValues();
+        const auto recordBefore = recordValues (slotPreset (6));
+        const auto directionsBytes = byteStringOf (directions());
+
+        {
+            const ImmutableFile held (directions());
+
+            if (! held.isHeld())
+                GTEST_SKIP() << "this file system cannot hold a file against root";
+
+            holdSlot (6, 43);
+        }
+
+        EXPECT_EQ (readout(), c.readout);
+        EXPECT_EQ (quickSaveFile (3).loadFileAsString(), currentPresetText()) << "the file has changed all the same";
+        EXPECT_EQ (byteStringOf (directions()), directionsBytes);
+        EXPECT_EQ (dir().findChildFiles (juce::File::findFiles, false, ".*").size(), 0) << "a temporary file was left";
+        EXPECT_EQ (switchValues(), onlySlot (c.activeSlot));
+        EXPECT_EQ (presetPanel().currentIndex, 9 - c.activeSlot);
+        EXPECT_EQ (recordValues (slotPreset (6)), c.savedBefore ? currentValues() : recordBefore);
+
+        // The slot recalls now what the next start-up loads for it.
+        const AmbrelAudioProcessor next;
+        EXPECT_EQ (recordValues (*next.loadedPresets->at (5)), recordValues (slotPreset (6)));
+    }
+}
+
+TEST_F (QuickPresetPanel, ItsReadoutTextsFitTheReadoutsLineUnsqueezed)
+{
+    const auto* text = dynamic_cast<juce::Label*> (editor->valueLabel->getChildComponent (0));
+    ASSERT_NE (text, nullptr);
+    const auto room = (float) (text->getWidth() - text->getBorderSize().getLeftAndRight());
+
+    // The font grows with the window, so what fits at one size fits at all three.
+    for (auto* message :
+         { "PRESET SAVING: 9", "PRESET SAVED: 9", "ACTIVE PRESET: 9", "PRESET NOT SAVED: 9", "PRESET SLOT NOT UPDATED: 9" })
+        EXPECT_LE (text->getFont().getStringWidthFloat (message), room) << message;
+}
