@@ -32,7 +32,7 @@ DividedScrollKnobComponent::~DividedScrollKnobComponent()
 
 void DividedScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 {
-    BoundControl::beginEdit (*parameter);
+    gesture.begin (*parameter);
     lastDragY = (float) event.y;
 
     if (BoundControl::isDoubleClick (event))
@@ -66,7 +66,7 @@ void DividedScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 
 void DividedScrollKnobComponent::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*parameter);
+    gesture.end();
 }
 
 void DividedScrollKnobComponent::paint (juce::Graphics& g)

@@ -23,7 +23,7 @@ DryWetKnob::~DryWetKnob()
 
 void DryWetKnob::mouseDown (const juce::MouseEvent& event)
 {
-    FaderCap::press (mixParameter(), dragging, grabY, event);
+    FaderCap::press (gesture, mixParameter(), grabY, event);
 }
 
 void DryWetKnob::mouseDrag (const juce::MouseEvent& event)
@@ -33,7 +33,7 @@ void DryWetKnob::mouseDrag (const juce::MouseEvent& event)
 
 void DryWetKnob::mouseUp (const juce::MouseEvent&)
 {
-    FaderCap::release (mixParameter(), dragging);
+    gesture.end();
 }
 
 void DryWetKnob::paint (juce::Graphics& g)
@@ -51,7 +51,7 @@ void DryWetKnob::resized()
 
 void DryWetKnob::parameterValueChanged (int, float)
 {
-    FaderCap::noteOutsideChange (dragging, placementPending, *this);
+    FaderCap::noteOutsideChange (gesture, placementPending, *this);
 }
 
 void DryWetKnob::parameterGestureChanged (int, bool) {}

@@ -5,11 +5,9 @@
 
 namespace FaderCap
 {
-    void press (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging, float& grabY,
-                const juce::MouseEvent& event)
+    void press (OpenGesture& gesture, juce::AudioProcessorParameter& parameter, float& grabY, const juce::MouseEvent& event)
     {
-        dragging.store (true);
-        BoundControl::beginEdit (parameter);
+        gesture.begin (parameter);
         BoundControl::setAndNotify (parameter, BoundControl::normalisedValue (parameter));
         grabY = event.position.y;
     }
@@ -24,16 +22,9 @@ namespace FaderCap
         cap.setTopLeftPosition (cap.getX(), stop.top);
     }
 
-    void release (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging)
+    void noteOutsideChange (const OpenGesture& gesture, std::atomic<bool>& placementPending, juce::Timer& updateTimer) noexcept
     {
-        BoundControl::endEdit (parameter);
-        dragging.store (false);
-    }
-
-    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending,
-                            juce::Timer& updateTimer) noexcept
-    {
-        if (dragging.load())
+        if (gesture.isOpen())
             return;
 
         placementPending.store (true);

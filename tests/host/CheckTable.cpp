@@ -30,6 +30,7 @@ const std::vector<HostCheck>& allHostChecks()
                                                  { "line-panel-knob-drag", Group::editor, checkLinePanelKnobDrag },
                                                  { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
                                                  { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
+                                                 { "gesture-closed-with-editor", Group::editor, checkGestureClosedWithEditor },
                                                  { "update-banner", Group::editor, checkUpdateBanner } };
 
     return checks;
