@@ -72,7 +72,7 @@ namespace
             context.expect (gestures.begins >= 1, what);
             context.expect (gestures.begins == gestures.ends && gestures.paired, what);
             context.expect (ParameterEventLog::gestures (recorder.entries()).paired,
-                            juce::String (control.name) + ": another parameter's gesture was left open: "
+                            juce::String (control.name) + ": the gestures of all parameters do not pair up: "
                                 + ParameterEventLog::describe (recorder.entries()));
             context.note (juce::String (control.name) + ": " + juce::String (gestures.begins) + " begin-edit, "
                           + juce::String (gestures.ends) + " end-edit, "

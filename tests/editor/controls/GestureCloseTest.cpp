@@ -15,6 +15,7 @@
 #include "editor/controls/EqShapeButton.h"
 #include "editor/controls/FaderComponent.h"
 #include "editor/controls/MsTimeButtonComponent.h"
+#include "editor/controls/OpenGesture.h"
 #include "editor/controls/PanShapeButton.h"
 #include "editor/controls/PanSwitch.h"
 #include "editor/controls/ScrollKnobComponent.h"
@@ -189,4 +190,57 @@ TEST (GestureClose, WindowHiddenWhileHeld)
     expectGesturesClosed ({ "window hidden", [] (EditorUnderPointer& f, juce::Component&) {
                                f.content.getParentComponent()->setVisible (false);
                            } });
+}
+
+// A lamp pressed outside its box opens nothing, so losing that press ends nothing either.
+TEST (GestureClose, PressThatOpenedNothingEndsNothing)
+{
+    EditorUnderPointer fixture;
+    auto* lamp = firstOf<ByPassComponent> ("line bypass lamp").find (*fixture.editor);
+    ASSERT_NE (lamp, nullptr);
+
+    // The lamp's top row, under its caption, lies above the box that counts.
+    const auto outsideTheBox =
+        fixture.pointer->centreOf (*lamp).withY (fixture.content.getLocalPoint (lamp, juce::Point<int> (0, 1)).y);
+    ASSERT_EQ (fixture.content.getComponentAt (outsideTheBox), lamp);
+    fixture.pointer->press (outsideTheBox);
+    fixture.editor->setVisible (false);
+    fixture.pointer->release (outsideTheBox);
+    fixture.editor.reset();
+
+    const auto gestures = ParameterEventLog::gestures (fixture.log.entries());
+    EXPECT_EQ (gestures.begins, 0) << ParameterEventLog::describe (fixture.log.entries());
+    EXPECT_EQ (gestures.ends, 0) << ParameterEventLog::describe (fixture.log.entries());
+}
+
+// The holder itself: a second begin ends the first gesture, a second end does nothing, and its
+// deletion ends what is still open; it reports itself open from begin to end.
+TEST (GestureClose, HolderEndsEachGestureOnce)
+{
+    AmbrelAudioProcessor processor;
+    auto& first = *processor.getParameters()[0];
+    auto& second = *processor.getParameters()[1];
+    ParameterEventLog log (juce::Array<juce::AudioProcessorParameter*> { &first, &second });
+    juce::Component control;
+
+    {
+        OpenGesture gesture (control);
+        EXPECT_FALSE (gesture.isOpen());
+        gesture.end();
+
+        gesture.begin (first);
+        EXPECT_TRUE (gesture.isOpen());
+        gesture.begin (second);
+        gesture.end();
+        EXPECT_FALSE (gesture.isOpen());
+        gesture.end();
+
+        gesture.begin (first);
+    }
+
+    const std::vector<ParameterEventLog::Entry> expected {
+        ParameterEventLog::Entry::begin (0), ParameterEventLog::Entry::end (0),   ParameterEventLog::Entry::begin (1),
+        ParameterEventLog::Entry::end (1),   ParameterEventLog::Entry::begin (0), ParameterEventLog::Entry::end (0),
+    };
+    EXPECT_TRUE (log.matches (expected)) << ParameterEventLog::describe (log.entries());
 }
