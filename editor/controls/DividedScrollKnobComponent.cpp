@@ -47,6 +47,10 @@ void DividedScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 
 void DividedScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 {
+    // After a press lost without a release the gesture is over: later drags change nothing.
+    if (! gesture.isOpen())
+        return;
+
     const auto y = (float) event.y;
     dragAccumulator -= y - lastDragY; // upward movement adds
 

@@ -28,7 +28,7 @@ void DryWetKnob::mouseDown (const juce::MouseEvent& event)
 
 void DryWetKnob::mouseDrag (const juce::MouseEvent& event)
 {
-    FaderCap::drag (*this, mixParameter(), mainFaderTravel, track->getHeight(), grabY, event);
+    FaderCap::drag (gesture, *this, mixParameter(), mainFaderTravel, track->getHeight(), grabY, event);
 }
 
 void DryWetKnob::mouseUp (const juce::MouseEvent&)

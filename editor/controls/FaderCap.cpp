@@ -12,9 +12,12 @@ namespace FaderCap
         grabY = event.position.y;
     }
 
-    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel, int trackHeight,
-               float grabY, const juce::MouseEvent& event)
+    void drag (const OpenGesture& gesture, juce::Component& cap, juce::AudioProcessorParameter& parameter,
+               const FaderTravel& travel, int trackHeight, float grabY, const juce::MouseEvent& event)
     {
+        if (! gesture.isOpen())
+            return;
+
         const auto wantedTop = cap.getY() + (event.position.y - grabY);
         const auto stop = travel.follow (wantedTop, trackHeight, cap.getHeight());
 

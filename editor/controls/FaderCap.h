@@ -16,8 +16,9 @@ namespace FaderCap
 {
     void press (OpenGesture& gesture, juce::AudioProcessorParameter& parameter, float& grabY, const juce::MouseEvent& event);
 
-    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel, int trackHeight,
-               float grabY, const juce::MouseEvent& event);
+    // Nothing once the gesture is over: after a press lost without a release.
+    void drag (const OpenGesture& gesture, juce::Component& cap, juce::AudioProcessorParameter& parameter,
+               const FaderTravel& travel, int trackHeight, float grabY, const juce::MouseEvent& event);
 
     // From parameterValueChanged, on any thread.
     void noteOutsideChange (const OpenGesture& gesture, std::atomic<bool>& placementPending, juce::Timer& updateTimer) noexcept;

@@ -29,7 +29,7 @@ void FaderComponent::mouseDown (const juce::MouseEvent& event)
 
 void FaderComponent::mouseDrag (const juce::MouseEvent& event)
 {
-    FaderCap::drag (*this, mixParameter(), lineFaderTravel, track->getHeight(), grabY, event);
+    FaderCap::drag (gesture, *this, mixParameter(), lineFaderTravel, track->getHeight(), grabY, event);
 }
 
 void FaderComponent::mouseUp (const juce::MouseEvent&)

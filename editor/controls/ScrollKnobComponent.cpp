@@ -52,6 +52,10 @@ void ScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 
 void ScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 {
+    // After a press lost without a release the gesture is over: later drags change nothing.
+    if (! gesture.isOpen())
+        return;
+
     const auto y = (float) event.y;
 
     if (y == lastDragY)

@@ -109,8 +109,8 @@ namespace
 
     // Presses the middle of each type's first control, drags 20 pixels up and lets `loss`
     // happen: the gestures every parameter saw must pair up at once, at least one of them,
-    // without waiting for a release that may never come. The release that comes after all
-    // (the framework still delivers it here) ends nothing more.
+    // without waiting for a release that may never come. The drag and the release that come
+    // after all (the framework still delivers them here) send and end nothing more.
     void expectGesturesClosed (const Loss& loss)
     {
         for (const auto& type : controlTypes)
@@ -126,7 +126,12 @@ namespace
             loss.happen (fixture, *control);
             expectClosed (fixture.log.entries(), "before the release");
 
-            fixture.pointer->release (centre - juce::Point<int> (0, 20));
+            // The gesture is over: moving on sends nothing outside it.
+            const auto heardAtTheLoss = fixture.log.entries().size();
+            fixture.pointer->moveTo (centre - juce::Point<int> (0, 40));
+            EXPECT_EQ (fixture.log.entries().size(), heardAtTheLoss) << ParameterEventLog::describe (fixture.log.entries());
+
+            fixture.pointer->release (centre - juce::Point<int> (0, 40));
             expectClosed (fixture.log.entries(), "after the release");
         }
     }
