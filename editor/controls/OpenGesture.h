@@ -6,9 +6,10 @@
 
 // The change gesture a control's press opened, until the press ends. The release ends it; so
 // does anything that takes the press away without one: the control or one of its parents hidden,
-// taken off the screen or deleted, or the control itself deleted (this is one of its members).
-// A host left inside a gesture keeps the parameter in touch or latch and may write over its
-// automation, so every gesture begun here is ended exactly once.
+// taken out of the tree or deleted, or the control itself deleted (this is one of its members),
+// as when the host closes the editor with the button still held. A host left inside a gesture
+// keeps the parameter in touch or latch and may write over its automation, so every gesture
+// begun here is ended exactly once.
 class OpenGesture : private juce::ComponentListener
 {
 public:
