@@ -29,13 +29,13 @@ void AutoGainButton::mouseDown (const juce::MouseEvent& event)
     if (! LampToggle::pressCounts (event, *this, LampToggle::masterLampBox))
         return;
 
-    LampToggle::press (switchParameter(), pressed);
+    LampToggle::press (gesture, switchParameter());
     repaint();
 }
 
 void AutoGainButton::mouseUp (const juce::MouseEvent&)
 {
-    LampToggle::release (switchParameter(), pressed);
+    gesture.end();
 }
 
 void AutoGainButton::paint (juce::Graphics& g)

@@ -29,13 +29,13 @@ void BigBypassButton::mouseDown (const juce::MouseEvent& event)
     if (! LampToggle::pressCounts (event, *this, LampToggle::masterLampBox))
         return;
 
-    LampToggle::press (switchParameter(), pressed);
+    LampToggle::press (gesture, switchParameter());
     repaint();
 }
 
 void BigBypassButton::mouseUp (const juce::MouseEvent&)
 {
-    LampToggle::release (switchParameter(), pressed);
+    gesture.end();
 }
 
 void BigBypassButton::paint (juce::Graphics& g)

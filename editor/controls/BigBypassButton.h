@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
@@ -32,7 +34,7 @@ private:
     std::unique_ptr<juce::Drawable> offImage;
     std::unique_ptr<juce::Label> captionLabel;
     AmbrelAudioProcessor* processor;
-    bool pressed = false;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BigBypassButton)
 };

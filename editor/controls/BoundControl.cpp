@@ -19,16 +19,6 @@ namespace BoundControl
         return parameter.getValue();
     }
 
-    void beginEdit (juce::AudioProcessorParameter& parameter)
-    {
-        parameter.beginChangeGesture();
-    }
-
-    void endEdit (juce::AudioProcessorParameter& parameter)
-    {
-        parameter.endChangeGesture();
-    }
-
     void setAndNotify (juce::AudioProcessorParameter& parameter, float normalisedValue)
     {
         parameter.setValue (normalisedValue);

@@ -8,9 +8,10 @@
 // and fader caps here, and the time section's buttons. The controls keep their own bases
 // (Component, parameter Listener, a private Timer) and call these.
 //
-// Edits: a press that counts opens the parameter's change gesture, every change stores and
-// announces the same normalised value, and the release closes the gesture wherever the
-// pointer is.
+// Edits: a press that counts opens the parameter's change gesture in the control's
+// OpenGesture, every change stores and announces the same normalised value, and the release
+// closes the gesture wherever the pointer is (or the control's OpenGesture does, when the
+// press is lost without a release).
 //
 // Outside changes: the listener may run on any thread, the audio thread included, so it only
 // (re)starts a one-shot update timer; the view reads the parameter when the timer fires on the
@@ -29,9 +30,6 @@ namespace BoundControl
 
     // The normalised value, 0 to 1. (The framework's typed parameters hide getValue.)
     float normalisedValue (const juce::AudioProcessorParameter& parameter) noexcept;
-
-    void beginEdit (juce::AudioProcessorParameter& parameter);
-    void endEdit (juce::AudioProcessorParameter& parameter);
 
     // Stores the value and tells the host and every listener, with the same number.
     void setAndNotify (juce::AudioProcessorParameter& parameter, float normalisedValue);

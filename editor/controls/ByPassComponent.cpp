@@ -30,13 +30,13 @@ void ByPassComponent::mouseDown (const juce::MouseEvent& event)
     if (! LampToggle::pressCounts (event, *this, LampToggle::lineBypassBox))
         return;
 
-    LampToggle::press (switchParameter(), pressed);
+    LampToggle::press (gesture, switchParameter());
     repaint();
 }
 
 void ByPassComponent::mouseUp (const juce::MouseEvent&)
 {
-    LampToggle::release (switchParameter(), pressed);
+    gesture.end();
 }
 
 void ByPassComponent::paint (juce::Graphics& g)

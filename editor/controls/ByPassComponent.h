@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
@@ -29,11 +31,11 @@ private:
     juce::AudioParameterBool& switchParameter() const noexcept;
 
     bool upper;
-    bool pressed = false;
     std::unique_ptr<juce::Drawable> onImage;
     std::unique_ptr<juce::Drawable> offImage;
     std::unique_ptr<juce::Label> captionLabel;
     AmbrelAudioProcessor* processor;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ByPassComponent)
 };

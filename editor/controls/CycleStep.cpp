@@ -11,9 +11,9 @@ namespace CycleStep
         return (int) std::floor (value + 0.5f);
     }
 
-    void press (juce::AudioProcessorParameter& parameter, float nextNormalisedValue)
+    void press (OpenGesture& gesture, juce::AudioProcessorParameter& parameter, float nextNormalisedValue)
     {
-        BoundControl::beginEdit (parameter);
+        gesture.begin (parameter);
         BoundControl::setAndNotify (parameter, nextNormalisedValue);
     }
 }

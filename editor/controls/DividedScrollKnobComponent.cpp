@@ -32,7 +32,7 @@ DividedScrollKnobComponent::~DividedScrollKnobComponent()
 
 void DividedScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 {
-    BoundControl::beginEdit (*parameter);
+    gesture.begin (*parameter);
     lastDragY = (float) event.y;
 
     if (BoundControl::isDoubleClick (event))
@@ -47,6 +47,10 @@ void DividedScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 
 void DividedScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 {
+    // After a press lost without a release the gesture is over: later drags change nothing.
+    if (! gesture.isOpen())
+        return;
+
     const auto y = (float) event.y;
     dragAccumulator -= y - lastDragY; // upward movement adds
 
@@ -66,7 +70,7 @@ void DividedScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 
 void DividedScrollKnobComponent::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*parameter);
+    gesture.end();
 }
 
 void DividedScrollKnobComponent::paint (juce::Graphics& g)

@@ -23,17 +23,17 @@ DryWetKnob::~DryWetKnob()
 
 void DryWetKnob::mouseDown (const juce::MouseEvent& event)
 {
-    FaderCap::press (mixParameter(), dragging, grabY, event);
+    FaderCap::press (gesture, mixParameter(), grabY, event);
 }
 
 void DryWetKnob::mouseDrag (const juce::MouseEvent& event)
 {
-    FaderCap::drag (*this, mixParameter(), mainFaderTravel, track->getHeight(), grabY, event);
+    FaderCap::drag (gesture, *this, mixParameter(), mainFaderTravel, track->getHeight(), grabY, event);
 }
 
 void DryWetKnob::mouseUp (const juce::MouseEvent&)
 {
-    FaderCap::release (mixParameter(), dragging);
+    gesture.end();
 }
 
 void DryWetKnob::paint (juce::Graphics& g)
@@ -51,7 +51,7 @@ void DryWetKnob::resized()
 
 void DryWetKnob::parameterValueChanged (int, float)
 {
-    FaderCap::noteOutsideChange (dragging, placementPending, *this);
+    FaderCap::noteOutsideChange (gesture, placementPending, *this);
 }
 
 void DryWetKnob::parameterGestureChanged (int, bool) {}

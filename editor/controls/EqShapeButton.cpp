@@ -25,12 +25,12 @@ void EqShapeButton::mouseDown (const juce::MouseEvent&)
 {
     static constexpr float nextValues[] { 1.0f / 3.0f, 2.0f / 3.0f, 1.0f };
     const auto current = state();
-    CycleStep::press (*parameter, current >= 0 && current <= 2 ? nextValues[current] : 0.0f);
+    CycleStep::press (gesture, *parameter, current >= 0 && current <= 2 ? nextValues[current] : 0.0f);
 }
 
 void EqShapeButton::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*parameter);
+    gesture.end();
 }
 
 void EqShapeButton::paint (juce::Graphics& g)

@@ -5,18 +5,19 @@
 
 namespace FaderCap
 {
-    void press (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging, float& grabY,
-                const juce::MouseEvent& event)
+    void press (OpenGesture& gesture, juce::AudioProcessorParameter& parameter, float& grabY, const juce::MouseEvent& event)
     {
-        dragging.store (true);
-        BoundControl::beginEdit (parameter);
+        gesture.begin (parameter);
         BoundControl::setAndNotify (parameter, BoundControl::normalisedValue (parameter));
         grabY = event.position.y;
     }
 
-    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel, int trackHeight,
-               float grabY, const juce::MouseEvent& event)
+    void drag (const OpenGesture& gesture, juce::Component& cap, juce::AudioProcessorParameter& parameter,
+               const FaderTravel& travel, int trackHeight, float grabY, const juce::MouseEvent& event)
     {
+        if (! gesture.isOpen())
+            return;
+
         const auto wantedTop = cap.getY() + (event.position.y - grabY);
         const auto stop = travel.follow (wantedTop, trackHeight, cap.getHeight());
 
@@ -24,16 +25,9 @@ namespace FaderCap
         cap.setTopLeftPosition (cap.getX(), stop.top);
     }
 
-    void release (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging)
+    void noteOutsideChange (const OpenGesture& gesture, std::atomic<bool>& placementPending, juce::Timer& updateTimer) noexcept
     {
-        BoundControl::endEdit (parameter);
-        dragging.store (false);
-    }
-
-    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending,
-                            juce::Timer& updateTimer) noexcept
-    {
-        if (dragging.load())
+        if (gesture.isOpen())
             return;
 
         placementPending.store (true);

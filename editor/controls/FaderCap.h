@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaderTravel.h"
+#include "OpenGesture.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -9,21 +10,18 @@
 // What the two fader caps share. A press opens the gesture and sends the current value once
 // more; the cap then follows the pointer, keeping the grabbed point under it, and sets the
 // value for every drag event before it moves; the release closes the gesture. While the cap is
-// held, outside changes are not shown; otherwise they mark the placement pending and schedule
-// the cap's update, whose placement reads the value on the message thread.
+// held (its gesture open), outside changes are not shown; otherwise they mark the placement
+// pending and schedule the cap's update, whose placement reads the value on the message thread.
 namespace FaderCap
 {
-    void press (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging, float& grabY,
-                const juce::MouseEvent& event);
+    void press (OpenGesture& gesture, juce::AudioProcessorParameter& parameter, float& grabY, const juce::MouseEvent& event);
 
-    void drag (juce::Component& cap, juce::AudioProcessorParameter& parameter, const FaderTravel& travel, int trackHeight,
-               float grabY, const juce::MouseEvent& event);
-
-    void release (juce::AudioProcessorParameter& parameter, std::atomic<bool>& dragging);
+    // Nothing once the gesture is over: after a press lost without a release.
+    void drag (const OpenGesture& gesture, juce::Component& cap, juce::AudioProcessorParameter& parameter,
+               const FaderTravel& travel, int trackHeight, float grabY, const juce::MouseEvent& event);
 
     // From parameterValueChanged, on any thread.
-    void noteOutsideChange (const std::atomic<bool>& dragging, std::atomic<bool>& placementPending,
-                            juce::Timer& updateTimer) noexcept;
+    void noteOutsideChange (const OpenGesture& gesture, std::atomic<bool>& placementPending, juce::Timer& updateTimer) noexcept;
 
     // The cap's own layout: when a placement is pending, clears it and moves the cap to the
     // parameter's current value, keeping its x, width and height.

@@ -24,17 +24,17 @@ FaderComponent::~FaderComponent()
 
 void FaderComponent::mouseDown (const juce::MouseEvent& event)
 {
-    FaderCap::press (mixParameter(), dragging, grabY, event);
+    FaderCap::press (gesture, mixParameter(), grabY, event);
 }
 
 void FaderComponent::mouseDrag (const juce::MouseEvent& event)
 {
-    FaderCap::drag (*this, mixParameter(), lineFaderTravel, track->getHeight(), grabY, event);
+    FaderCap::drag (gesture, *this, mixParameter(), lineFaderTravel, track->getHeight(), grabY, event);
 }
 
 void FaderComponent::mouseUp (const juce::MouseEvent&)
 {
-    FaderCap::release (mixParameter(), dragging);
+    gesture.end();
 }
 
 void FaderComponent::paint (juce::Graphics& g)
@@ -52,7 +52,7 @@ void FaderComponent::resized()
 
 void FaderComponent::parameterValueChanged (int, float)
 {
-    FaderCap::noteOutsideChange (dragging, placementPending, *this);
+    FaderCap::noteOutsideChange (gesture, placementPending, *this);
 }
 
 void FaderComponent::parameterGestureChanged (int, bool) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
@@ -34,7 +36,7 @@ private:
 
     bool upper;
     std::atomic<bool> placementPending { true };
-    std::atomic<bool> dragging { false };
+    OpenGesture gesture { *this };
     float grabY = 0.0f;
     std::unique_ptr<juce::Drawable> capImage;
     FaderBackground* track;

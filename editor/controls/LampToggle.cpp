@@ -23,20 +23,10 @@ namespace LampToggle
         return fx >= box.left && fx <= box.right && fy >= box.top && fy <= box.bottom;
     }
 
-    void press (juce::AudioParameterBool& parameter, bool& pressed)
+    void press (OpenGesture& gesture, juce::AudioParameterBool& parameter)
     {
-        BoundControl::beginEdit (parameter);
-        pressed = true;
+        gesture.begin (parameter);
         BoundControl::setAndNotify (parameter, isOn (parameter) ? 0.0f : 1.0f);
-    }
-
-    void release (juce::AudioParameterBool& parameter, bool& pressed)
-    {
-        if (! pressed)
-            return;
-
-        BoundControl::endEdit (parameter);
-        pressed = false;
     }
 
     bool isOn (const juce::AudioParameterBool& parameter) noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // What the four lamp switches share: where on the switch a press counts, the flip inside a
@@ -20,13 +22,10 @@ namespace LampToggle
     // compared in double precision.
     bool pressCounts (const juce::MouseEvent& event, const juce::Component& lamp, HitBox box) noexcept;
 
-    // A counting press: opens the gesture, marks it pressed, and flips the switch (a value
-    // below 0.5 counts as off and becomes 1, anything else becomes 0).
-    void press (juce::AudioParameterBool& parameter, bool& pressed);
-
-    // Closes the gesture of a press that opened one, wherever the pointer is released; the
-    // release of a press that did not count does nothing.
-    void release (juce::AudioParameterBool& parameter, bool& pressed);
+    // A counting press: opens the gesture in the lamp's holder and flips the switch (a value
+    // below 0.5 counts as off and becomes 1, anything else becomes 0). The release ends the
+    // holder's gesture wherever the pointer is; after a press that did not count it has none.
+    void press (OpenGesture& gesture, juce::AudioParameterBool& parameter);
 
     bool isOn (const juce::AudioParameterBool& parameter) noexcept;
 

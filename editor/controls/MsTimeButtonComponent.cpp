@@ -20,13 +20,13 @@ MsTimeButtonComponent::~MsTimeButtonComponent()
 
 void MsTimeButtonComponent::mouseDown (const juce::MouseEvent&)
 {
-    BoundControl::beginEdit (*msSwitch);
+    gesture.begin (*msSwitch);
     TimeModeSwitches::flip (*msSwitch);
 }
 
 void MsTimeButtonComponent::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*msSwitch);
+    gesture.end();
 }
 
 void MsTimeButtonComponent::paint (juce::Graphics& g)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // "MS": puts the line's delay time in milliseconds (a press flips the ms/step switch).
@@ -29,6 +31,7 @@ private:
     juce::Drawable* offImage;
     juce::AudioParameterBool* tripletSwitch;
     juce::AudioParameterBool* msSwitch;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MsTimeButtonComponent)
 };

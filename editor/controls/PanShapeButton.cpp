@@ -23,12 +23,12 @@ PanShapeButton::~PanShapeButton()
 void PanShapeButton::mouseDown (const juce::MouseEvent&)
 {
     const auto current = state();
-    CycleStep::press (*parameter, current == 0 ? 0.5f : current == 1 ? 1.0f : 0.0f);
+    CycleStep::press (gesture, *parameter, current == 0 ? 0.5f : current == 1 ? 1.0f : 0.0f);
 }
 
 void PanShapeButton::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*parameter);
+    gesture.end();
 }
 
 void PanShapeButton::paint (juce::Graphics& g)

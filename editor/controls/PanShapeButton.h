@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
@@ -31,6 +33,7 @@ private:
     std::unique_ptr<juce::Drawable> sineImage;
     std::unique_ptr<juce::Drawable> squareImage;
     juce::AudioParameterFloat* parameter;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PanShapeButton)
 };

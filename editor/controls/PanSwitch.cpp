@@ -23,12 +23,12 @@ void PanSwitch::mouseDown (const juce::MouseEvent& event)
 {
     // The lamp shows the change through its own listener's update.
     if (LampToggle::pressCounts (event, *this, LampToggle::panSwitchBox))
-        LampToggle::press (*parameter, pressed);
+        LampToggle::press (gesture, *parameter);
 }
 
 void PanSwitch::mouseUp (const juce::MouseEvent&)
 {
-    LampToggle::release (*parameter, pressed);
+    gesture.end();
 }
 
 void PanSwitch::paint (juce::Graphics& g)

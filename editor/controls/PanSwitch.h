@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
@@ -27,7 +29,7 @@ private:
     std::unique_ptr<juce::Drawable> onImage;
     std::unique_ptr<juce::Drawable> offImage;
     juce::AudioParameterBool* parameter;
-    bool pressed = false;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PanSwitch)
 };

@@ -33,7 +33,7 @@ ScrollKnobComponent::~ScrollKnobComponent()
 
 void ScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 {
-    BoundControl::beginEdit (*parameter);
+    gesture.begin (*parameter);
     lastDragY = (float) event.y;
 
     // The secondary button wins when both are held; the middle button alone keeps the rate.
@@ -52,6 +52,10 @@ void ScrollKnobComponent::mouseDown (const juce::MouseEvent& event)
 
 void ScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 {
+    // After a press lost without a release the gesture is over: later drags change nothing.
+    if (! gesture.isOpen())
+        return;
+
     const auto y = (float) event.y;
 
     if (y == lastDragY)
@@ -71,7 +75,7 @@ void ScrollKnobComponent::mouseDrag (const juce::MouseEvent& event)
 
 void ScrollKnobComponent::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*parameter);
+    gesture.end();
 }
 
 void ScrollKnobComponent::paint (juce::Graphics& g)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
@@ -41,6 +43,7 @@ private:
     float lastDragY = 0.0f;
     juce::Drawable* knobImage;
     juce::AudioParameterFloat* parameter;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScrollKnobComponent)
 };

@@ -21,7 +21,7 @@ TempoTimeButtonComponent::~TempoTimeButtonComponent()
 // The gesture is on the ms/step switch even when the press only takes the triplet off.
 void TempoTimeButtonComponent::mouseDown (const juce::MouseEvent&)
 {
-    BoundControl::beginEdit (*msSwitch);
+    gesture.begin (*msSwitch);
 
     if (TimeModeSwitches::isOn (*tripletSwitch))
         TimeModeSwitches::turnOff (*tripletSwitch);
@@ -31,7 +31,7 @@ void TempoTimeButtonComponent::mouseDown (const juce::MouseEvent&)
 
 void TempoTimeButtonComponent::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*msSwitch);
+    gesture.end();
 }
 
 void TempoTimeButtonComponent::paint (juce::Graphics& g)

@@ -20,13 +20,13 @@ TripletTimeButtonComponent::~TripletTimeButtonComponent()
 
 void TripletTimeButtonComponent::mouseDown (const juce::MouseEvent&)
 {
-    BoundControl::beginEdit (*tripletSwitch);
+    gesture.begin (*tripletSwitch);
     TimeModeSwitches::flip (*tripletSwitch);
 }
 
 void TripletTimeButtonComponent::mouseUp (const juce::MouseEvent&)
 {
-    BoundControl::endEdit (*tripletSwitch);
+    gesture.end();
 }
 
 void TripletTimeButtonComponent::paint (juce::Graphics& g)

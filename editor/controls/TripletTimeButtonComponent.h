@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OpenGesture.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // "TRIP": flips the triplet switch. Whenever the triplet comes on, from any source, it turns
@@ -29,6 +31,7 @@ private:
     juce::Drawable* offImage;
     juce::AudioParameterBool* tripletSwitch;
     juce::AudioParameterBool* msSwitch;
+    OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TripletTimeButtonComponent)
 };

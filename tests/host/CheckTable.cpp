@@ -35,6 +35,7 @@ const std::vector<HostCheck>& allHostChecks()
                                                  { "line-panel-trip-click", Group::editor, checkLinePanelTripClick },
                                                  { "line-panel-freq-sweep", Group::editor, checkLinePanelFreqSweep },
                                                  { "slot-recall-two-threads", Group::editor, checkSlotRecallTwoThreads },
+                                                 { "gesture-closed-with-editor", Group::editor, checkGestureClosedWithEditor },
                                                  { "update-banner", Group::editor, checkUpdateBanner } };
 
     return checks;

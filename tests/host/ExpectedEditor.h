@@ -38,6 +38,15 @@ namespace ExpectedEditor
         inline const juce::Rectangle<int> upperFreqDisplay { 388, 213, 59, 59 };
     }
 
+    // The master column at the normal size, in the editor's coordinates.
+    namespace MasterColumn
+    {
+        // The column is (1026, 125, 120, 347). Its fader's track is (0, 69, 120, 208) within it,
+        // with a cap 41 high whose top runs from -8.2 (value 1) to 167 (value 0), its picture in
+        // the cap's lower four fifths: the middle of that picture with the cap at the top.
+        inline const juce::Point<int> capAtTop { 1026 + 60, 125 + 69 - 8 + 24 };
+    }
+
     // The LED of quick-preset slot 1 to 9 at the normal size: 29 pixels square along the top
     // of the preset panel (604, 10), in three groups of three.
     inline juce::Rectangle<int> slotLed (int slot)

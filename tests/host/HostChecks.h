@@ -68,6 +68,10 @@ void checkLinePanelKnobDrag (CheckContext&);
 void checkLinePanelTripClick (CheckContext&);
 void checkLinePanelFreqSweep (CheckContext&);
 
+// The editor closed while a knob or a fader cap is still held: the host hears every gesture
+// end (GestureCloseCheck.cpp).
+void checkGestureClosedWithEditor (CheckContext&);
+
 // The quick preset panel under the real pointer (PresetPanelChecks.cpp).
 void checkPresetSlotClick (CheckContext&);
 void checkPresetSlotSave (CheckContext&);

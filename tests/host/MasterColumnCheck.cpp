@@ -5,6 +5,7 @@
 #include "HostChecks.h"
 
 #include "CheckContext.h"
+#include "ExpectedEditor.h"
 #include "ExpectedParameters.h"
 #include "HostedEditor.h"
 #include "MessageLoop.h"
@@ -16,11 +17,9 @@
 namespace
 {
 
-    // At the normal size the column is (1026, 125, 120, 347). Its fader's track is (0, 69, 120,
-    // 208) within it, with a cap 41 high whose top runs from -8.2 (value 1) to 167 (value 0), its
-    // picture in the cap's lower four fifths; the BYPASS lamp counts presses in x 0.342-0.675,
-    // y 0.435-0.725 of its (0, 0, 120, 69).
-    const juce::Point<int> capAtTop { 1026 + 60, 125 + 69 - 8 + 24 };
+    // At the normal size the column is (1026, 125, 120, 347); the BYPASS lamp counts presses in
+    // x 0.342-0.675, y 0.435-0.725 of its (0, 0, 120, 69).
+    const juce::Point<int> capAtTop = ExpectedEditor::MasterColumn::capAtTop;
     const juce::Point<int> bypassLamp { 1026 + 60, 125 + 40 };
     constexpr int dragDown = 80;
 

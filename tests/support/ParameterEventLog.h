@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -111,6 +112,39 @@ public:
                 return false;
 
         return true;
+    }
+
+    // The gestures in a log: how many began and ended, and whether each parameter's ends and
+    // begins alternate, beginning with a begin and ending with an end (every end closes a
+    // gesture of its own parameter, and none is left open).
+    struct Gestures
+    {
+        int begins = 0;
+        int ends = 0;
+        bool paired = true;
+    };
+
+    static Gestures gestures (const std::vector<Entry>& entries)
+    {
+        Gestures found;
+        std::map<int, int> openPerParameter;
+
+        for (const auto& entry : entries)
+        {
+            if (entry.kind == Entry::Kind::value)
+                continue;
+
+            auto& open = openPerParameter[entry.parameterIndex];
+            const auto beginning = entry.kind == Entry::Kind::begin;
+            (beginning ? found.begins : found.ends) += 1;
+            found.paired = found.paired && open == (beginning ? 0 : 1);
+            open = beginning ? 1 : 0;
+        }
+
+        for (const auto& [index, open] : openPerParameter)
+            found.paired = found.paired && open == 0;
+
+        return found;
     }
 
     // A readable list, for failure messages: "[begin, 0.500000, end]", each with its parameter's
