@@ -99,6 +99,15 @@ namespace
         std::function<void (EditorUnderPointer&, juce::Component& control)> happen;
     };
 
+    // Presses the middle of the control and drags 20 pixels up; returns where the press was.
+    juce::Point<int> pressAndDragUp (EditorUnderPointer& fixture, juce::Component& control)
+    {
+        const auto centre = fixture.pointer->centreOf (control);
+        fixture.pointer->press (centre);
+        fixture.pointer->moveTo (centre - juce::Point<int> (0, 20));
+        return centre;
+    }
+
     void expectClosed (const std::vector<ParameterEventLog::Entry>& entries, const char* when)
     {
         const auto gestures = ParameterEventLog::gestures (entries);
@@ -120,9 +129,7 @@ namespace
             auto* control = type.find (*fixture.editor);
             ASSERT_NE (control, nullptr);
 
-            const auto centre = fixture.pointer->centreOf (*control);
-            fixture.pointer->press (centre);
-            fixture.pointer->moveTo (centre - juce::Point<int> (0, 20));
+            const auto centre = pressAndDragUp (fixture, *control);
             loss.happen (fixture, *control);
             expectClosed (fixture.log.entries(), "before the release");
 
@@ -147,9 +154,7 @@ TEST (GestureClose, PressDragAndReleaseMakeOneGesture)
         auto* control = type.find (*fixture.editor);
         ASSERT_NE (control, nullptr);
 
-        const auto centre = fixture.pointer->centreOf (*control);
-        fixture.pointer->press (centre);
-        fixture.pointer->moveTo (centre - juce::Point<int> (0, 20));
+        const auto centre = pressAndDragUp (fixture, *control);
         const auto beforeRelease = ParameterEventLog::gestures (fixture.log.entries());
         fixture.pointer->release (centre - juce::Point<int> (0, 20));
 
