@@ -1,10 +1,10 @@
 #include "SlotFiles.h"
 
+#include "FileIdentity.h"
 #include "PresetFile.h"
 #include "PresetFolder.h"
 #include "PresetFolderLock.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace
@@ -96,17 +96,6 @@ namespace
         return newDirections.commit() || alreadyPointed ? SaveResult::saved : SaveResult::slotNotUpdated;
     }
 
-    // The same file may be reached through a linked Documents folder, a "." or a "..".
-    std::filesystem::path canonical (const juce::File& file)
-    {
-        std::error_code ignored;
-        return std::filesystem::weakly_canonical (file.getFullPathName().toStdString(), ignored);
-    }
-
-    bool isSameFile (const juce::File& chosen, const std::filesystem::path& chosenCanonical, const juce::File& other)
-    {
-        return chosen == other || chosenCanonical == canonical (other);
-    }
 }
 
 SlotFiles::SaveResult SlotFiles::savePresetForSlot (const juce::File& presetFile, const juce::Array<juce::var>& values, int slot)
@@ -127,10 +116,9 @@ bool SlotFiles::fitsOnOneLine (const juce::File& file)
 bool SlotFiles::isFactoryPresetFile (const juce::File& file)
 {
     const auto dir = PresetFolder::location();
-    const auto chosen = canonical (file);
 
     for (int slot = 1; slot <= PresetFolder::numSlots; ++slot)
-        if (isSameFile (file, chosen, PresetFolder::factoryFile (dir, slot)))
+        if (FileIdentity::isSameFile (file, PresetFolder::factoryFile (dir, slot)))
             return true;
 
     return false;
@@ -138,5 +126,5 @@ bool SlotFiles::isFactoryPresetFile (const juce::File& file)
 
 bool SlotFiles::isDirectionsFile (const juce::File& file)
 {
-    return isSameFile (file, canonical (file), PresetFolder::directionsFile (PresetFolder::location()));
+    return FileIdentity::isSameFile (file, PresetFolder::directionsFile (PresetFolder::location()));
 }

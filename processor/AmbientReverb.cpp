@@ -6,7 +6,10 @@
 #include <BinaryData.h>
 #endif
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <algorithm>
+#include <array>
 
 AmbientReverb::AmbientReverb (const Parameters& parametersToRead, const State& stateToKeep,
                               juce::AudioBuffer<float>& lineBufferToSend, juce::AudioBuffer<float>& reverbBufferToUse) noexcept
@@ -90,4 +93,33 @@ AmbientReverb::ImpulseResponse AmbientReverb::impulseResponseForType (int type) 
 #endif
 
     return response;
+}
+
+double AmbientReverb::responseSeconds (int type)
+{
+    static const auto lengths = []
+    {
+        std::array<double, lastType - firstType + 1> seconds {};
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+
+        for (int t = firstType; t <= lastType; ++t)
+        {
+            const auto response = impulseResponseForType (t);
+
+            if (response.data == nullptr)
+                continue;
+
+            // Only the header is read: the length and the rate it was written at.
+            const std::unique_ptr<juce::AudioFormatReader> reader (
+                formats.createReaderFor (std::make_unique<juce::MemoryInputStream> (response.data, response.size, false)));
+
+            if (reader != nullptr && reader->sampleRate > 0.0)
+                seconds[(size_t) (t - firstType)] = (double) reader->lengthInSamples / reader->sampleRate;
+        }
+
+        return seconds;
+    }();
+
+    return type >= firstType && type <= lastType ? lengths[(size_t) (type - firstType)] : 0.0;
 }

@@ -55,6 +55,11 @@ public:
     // The response of a type; empty for a type outside 1..8.
     static ImpulseResponse impulseResponseForType (int type) noexcept;
 
+    // How long the response of a type lasts, in seconds (0 for a type outside 1..8), as its file
+    // says. The files' headers are read the first time anything asks, once per process: the
+    // processor asks as it is made, so no later caller allocates or waits.
+    static double responseSeconds (int type);
+
 private:
     Parameters parameters;
     State state;

@@ -4,6 +4,7 @@
 #include "CustomConvReverb.h"
 #include "TempoLfo.h"
 
+#include <algorithm>
 #include <new>
 
 namespace
@@ -27,6 +28,23 @@ namespace
     bool isUsableRate (double sampleRate) noexcept
     {
         return sampleRate >= lowestUsableRate && sampleRate <= highestUsableRate;
+    }
+
+    double filterRateFor (double sampleRate) noexcept
+    {
+        return (sampleRate >= lowestFilterRate && sampleRate <= highestFilterRate) ? sampleRate : fallbackFilterRate;
+    }
+
+    // The tail asked for before the chain is built is worked out at the framework's usual rate.
+    constexpr double unpreparedTailRate = 44100.0;
+
+    // What the stages every line passes through after its loop can add to its echoes, at their
+    // highest: the feedback carry writes each input twice (two samples in a row, up to twice the
+    // level once filtered), the two lines add, then the auto gain and the limiter's make-up.
+    double sharedTailGainDb() noexcept
+    {
+        return TailLength::gainToDb (2.0) + TailLength::gainToDb (2.0) + TailLength::gainToDb (LineMixer::autoGain (0.0f, 0.0f))
+            + LineMixer::limiterMakeUpDb;
     }
 
     // Ends silent and numSamples long, with room for capacity samples. It allocates only when the
@@ -208,8 +226,9 @@ void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
     chainSpec = spec;
 
     preparedSampleRate = (float) sampleRate;
+    tailSampleRate.store (sampleRate, std::memory_order_relaxed);
 
-    filterSpec.sampleRate = (sampleRate >= lowestFilterRate && sampleRate <= highestFilterRate) ? sampleRate : fallbackFilterRate;
+    filterSpec.sampleRate = filterRateFor (sampleRate);
     filterSpec.numChannels = (juce::uint32) chainChannels;
 
     for (auto which : bothLines)
@@ -229,6 +248,62 @@ void AmbrelAudioProcessor::measureLatency (double sampleRate, int blockSize)
 
     measuredLatency = (int32_t) (juce::Time::highResolutionTicksToSeconds (elapsedTicks) * sampleRate);
     setLatencySamples (measuredLatency);
+}
+
+//==============================================================================
+// How long the output can stay audible once the input stops, from the settings of the moment:
+// the longest ringing of the lines that sound. Reads only atomics and tables made at construction,
+// so any thread may ask at any time without allocating, locking or waiting.
+double AmbrelAudioProcessor::getTailLengthSeconds() const
+{
+    if (mainIsBypassParam == nullptr || mainIsBypassParam->get())
+        return 0.0;
+
+    // Only reads: the line members are the chain's own wiring, which is made from a processor it may change.
+    auto& self = const_cast<AmbrelAudioProcessor&> (*this);
+    auto longest = 0.0;
+
+    for (auto which : bothLines)
+        if (const auto ring = self.lineRing (which))
+            longest = std::max (longest, TailLength::lineSeconds (*ring));
+
+    return longest;
+}
+
+std::optional<TailLength::LineRing> AmbrelAudioProcessor::lineRing (Line which) noexcept
+{
+    auto l = line (which);
+
+    if (l.isBypassParam->get())
+        return std::nullopt;
+
+    const auto builtRate = tailSampleRate.load (std::memory_order_relaxed);
+    const auto sampleRate = builtRate > 0.0 ? builtRate : unpreparedTailRate;
+
+    const juce::AudioProcessorParameter& tempo = *l.tempoParam;
+    const auto delayMs = l.isMSParam->get() ? l.timeParam->get()
+                                            : DelayLine::tempoDelayMs (tempo.getValue(), l.isTripletParam->get(),
+                                                                       tailBpm.load (std::memory_order_relaxed), delayBarTable);
+
+    TailLength::LineRing ring;
+    ring.loopSeconds = DelayLine::loopSamples (delayMs, (int32_t) sampleRate) / sampleRate;
+    ring.feedback = l.feedParam->get();
+    ring.dropDb = TailLength::fallDb + sharedTailGainDb();
+
+    if (SweptEq::isActive ({ *l.isBypassParam, *l.freqEQShapeParam, *l.rateParam }))
+    {
+        const auto filterType = l.filterType.load (std::memory_order_relaxed);
+        const auto level = l.rateParam->get();
+        ring.dropDb += TailLength::eqGainDb (filterType, level);
+        ring.filterRingSeconds =
+            TailLength::eqRingSeconds (filterType, l.sweepBand.load().low, level, filterRateFor (sampleRate), ring.dropDb);
+    }
+
+    if (l.ambientParam->get() > 0.0f)
+        ring.reverbSeconds = CustomConvReverb::fixedLatency / sampleRate
+            + AmbientReverb::responseSeconds (AmbientReverb::typeFromValue (l.typeParam->get()));
+
+    return ring;
 }
 
 //==============================================================================
@@ -373,6 +448,7 @@ float AmbrelAudioProcessor::readPlayHead (int hostSampleOffset) noexcept
 
     // Below 1 bpm (or not a number) the tempo arithmetic would divide by nothing.
     hostBpm = juce::jmax (1.0f, (float) positionInfo.bpm);
+    tailBpm.store (hostBpm, std::memory_order_relaxed);
     positionSamples = (float) (positionInfo.timeInSamples + hostSampleOffset);
     return (float) ((double) currentSampleRate * (60.0 / (double) hostBpm));
 }

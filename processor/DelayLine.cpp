@@ -213,3 +213,15 @@ float DelayLine::readPositionFor (float delayMs, int32_t sampleRate, int32_t wri
 
     return wrapReadPosition (readOffsetFor (delayMs, sampleRate) + (float) writeIndex, writeIndex, length);
 }
+
+double DelayLine::loopSamples (float delayMs, int32_t sampleRate) noexcept
+{
+    const auto length = memorySeconds * juce::jmax (0, sampleRate);
+
+    if (length <= 0)
+        return 0.0;
+
+    const auto position = (double) readPositionFor (delayMs, sampleRate, 0, length);
+    const auto lag = position > 0.0 ? (double) length - position : 0.0;
+    return lag + 1.0;
+}

@@ -52,6 +52,10 @@ public:
     // Fractional read position for a delay, always inside [0, length).
     static float readPositionFor (float delayMs, int32_t sampleRate, int32_t writeIndex, int32_t length) noexcept;
 
+    // Samples of one trip round the feedback loop for a delay: how far the read lags the write
+    // inside the memory (a longer delay wraps), plus the sample by which the feedback carry follows.
+    static double loopSamples (float delayMs, int32_t sampleRate) noexcept;
+
 private:
     bool hasUsableMemory (int numSamples) const noexcept;
 

@@ -14,6 +14,10 @@ public:
     static constexpr float limiterReleaseMs = 0.0f;
     static constexpr float limiterThresholdDb = 0.0f;
 
+    // What the framework's limiter adds to a signal below its threshold: its fixed 4:1 first stage
+    // is made up by 10 dB x (1 - 1/4) / 2, less the threshold.
+    static constexpr double limiterMakeUpDb = 3.75 - limiterThresholdDb;
+
     // One line as the mix sees it: its dry copy of the input, its processed signal, its mix
     // (followed sample by sample) and its bypass.
     struct LineInput

@@ -18,6 +18,9 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
     delayBarTable = NoteTables::makeDelayBarTable();
     lfoBarTable = NoteTables::makeLfoBarTable();
 
+    // The responses' lengths are read now, so that asking for the tail later never allocates.
+    AmbientReverb::responseSeconds (AmbientReverb::firstType);
+
     // The three lists are owned through raw pointers; the destructor deletes them and their records.
     presetSwitches = new std::vector<BoolParameter*>();
     loadedPresets = new std::vector<PresetParameter*>();
@@ -154,10 +157,6 @@ const juce::String AmbrelAudioProcessor::getName() const
 
 void AmbrelAudioProcessor::releaseResources() {}
 
-double AmbrelAudioProcessor::getTailLengthSeconds() const
-{
-    return 0.0;
-}
 bool AmbrelAudioProcessor::acceptsMidi() const
 {
     return false;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "AmbientReverb.h"
@@ -18,6 +19,7 @@
 #include "RecallAnnouncer.h"
 #include "SweepBand.h"
 #include "SweptEq.h"
+#include "TailLength.h"
 
 class BiquadLimiter;
 class CustomConvReverb;
@@ -165,6 +167,10 @@ public:
     std::atomic<int32_t> upperFilterType { 0 };
     std::atomic<int32_t> lowerFilterType { 0 };
     float currentSampleRate = 0.0f;
+    // The tempo of the last block and the rate of the built chain (0 before), for the tail,
+    // which any thread may ask for.
+    std::atomic<float> tailBpm { 120.0f };
+    std::atomic<double> tailSampleRate { 0.0 };
 
     BoolParameter* isAutogainParam = nullptr;
     BoolParameter* mainIsBypassParam = nullptr;
@@ -306,6 +312,9 @@ private:
     void growBlockCapacity (int capacity);
     void rebuildChain (double sampleRate, int capacity);
     void measureLatency (double sampleRate, int blockSize);
+
+    // What one line would ring on with if the input stopped now; nothing while it is bypassed.
+    std::optional<TailLength::LineRing> lineRing (Line which) noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)
 };

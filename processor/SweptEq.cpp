@@ -48,9 +48,14 @@ void SweptEq::processPair (SweptEq& upper, float upperLfoValue, SweptEq& lower, 
         lower.filter.biquad.process (*lowerBlock);
 }
 
+bool SweptEq::isActive (const Parameters& parameters) noexcept
+{
+    return ! parameters.isBypass.get() && parameters.eqShape.get() > 0.5f;
+}
+
 std::optional<juce::dsp::AudioBlock<float>> SweptEq::prepareBlock (int numSamples, float eqLfoValue, double filterRate) noexcept
 {
-    if (parameters.isBypass.get() || ! (parameters.eqShape.get() > 0.5f))
+    if (! isActive (parameters))
         return std::nullopt;
 
     const auto band = selection.sweepBand.load();

@@ -52,6 +52,9 @@ public:
     SweptEq (const Parameters& parameters, const Selection& selection, const Filter& filter, FloatParameter* publishedFrequency,
              juce::AudioBuffer<float>& lineBuffer, Design design) noexcept;
 
+    // True while the line's EQ filters: the line runs and its EQ shape is not off.
+    static bool isActive (const Parameters& parameters) noexcept;
+
     // Runs the line's EQ for one block at the filter rate (0 before the first preparation).
     void process (int numSamples, float eqLfoValue, double filterRate) noexcept;
 

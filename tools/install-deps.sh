@@ -15,6 +15,8 @@ packages=(
     # tests: GoogleTest, a headless X server for the editor, fonts JUCE can find, audio tools,
     # and a real DAW to load the bundle in
     libgtest-dev xvfb xauth fonts-dejavu-core fontconfig-config sox ardour
+    # a FAT file system mounted through FUSE, which folds letter case, for the preset folder's file checks
+    fusefat dosfstools
 )
 
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null \

@@ -3,6 +3,7 @@
 #include "editor/presets/NativePresetFileDialog.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFolderLock.h"
+#include "support/BindMount.h"
 #include "support/ImmutableFile.h"
 
 #include <atomic>
@@ -385,6 +386,17 @@ TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
     ASSERT_TRUE (dir().getParentDirectory().createSymbolicLink (link, true));
     const auto fileLink = userFolder().getChildFile ("directions.kvndd");
     ASSERT_TRUE (directions().createSymbolicLink (fileLink, true));
+
+    // The preset folder mounted a second time where this process may mount, else a hard link to the file.
+    const BindMount secondMount (dir(), userFolder().getChildFile ("mounted"));
+    const auto secondPath = secondMount.isMounted() ? userFolder().getChildFile ("mounted").getChildFile ("directions.kvndir")
+                                                    : userFolder().getChildFile ("hard-linked.kvndir");
+
+    if (! secondMount.isMounted())
+    {
+        ASSERT_EQ (::link (directions().getFullPathName().toRawUTF8(), secondPath.getFullPathName().toRawUTF8()), 0);
+    }
+
     const auto filesBefore = dir().findChildFiles (juce::File::findFilesAndDirectories, false).size();
 
     const std::pair<const char*, juce::File> spellings[] = {
@@ -393,6 +405,8 @@ TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
         { "through \"..\"", juce::File (dir().getFullPathName() + "/../KelvaneStudio_Brisvale/directions.kvndir") },
         { "through a linked Documents folder", link.getChildFile ("KelvaneStudio_Brisvale").getChildFile ("directions.kvndir") },
         { "through a link to the file", fileLink },
+        { secondMount.isMounted() ? "through a second mount of the preset folder" : "through a hard link to the file",
+          secondPath },
     };
 
     for (const auto& [name, chosen] : spellings)

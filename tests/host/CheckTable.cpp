@@ -23,6 +23,7 @@ const std::vector<HostCheck>& allHostChecks()
                                                  { "slot-recall-two-threads-headless", Group::headless,
                                                    checkSlotRecallTwoThreadsHeadless },
                                                  { "hosted-echo", Group::headless, checkHostedEcho },
+                                                 { "hosted-tail", Group::headless, checkHostedTail },
                                                  { "block-size-changes", Group::headless, checkBlockSizeChanges },
                                                  { "editor-window", Group::editor, checkEditorWindow },
                                                  { "editor-size-switch", Group::editor, checkEditorSizeSwitch },

@@ -48,6 +48,7 @@ void checkSlotRecallTwoThreads (CheckContext&);
 
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);
+void checkHostedTail (CheckContext&);
 
 // New largest block sizes at an unchanged rate, reverbs sounding (BlockSizeCheck.cpp).
 void checkBlockSizeChanges (CheckContext&);

@@ -66,7 +66,6 @@ void checkHostedIdentity (CheckContext& context)
     context.expect (! instance->acceptsMidi(), "the plug-in accepts MIDI");
     context.expect (! instance->producesMidi(), "the plug-in produces MIDI");
     context.expect (instance->hasEditor(), "the plug-in has no editor");
-    context.expectEquals (instance->getTailLengthSeconds(), 0.0, "tail");
     // The framework's hosting lists programs only behind a program-change parameter, of which
     // there is none; the VST3 program list itself is checked by vst3-programs.
     context.expectEquals (instance->getNumPrograms(), 0, "number of programs the host sees");

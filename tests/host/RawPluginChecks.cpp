@@ -11,6 +11,7 @@
 #include <pluginterfaces/vst/ivstunits.h>
 #include <pluginterfaces/vst/vstspeaker.h>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -172,7 +173,18 @@ void checkRawBuses (CheckContext& context)
 
                        context.expect (processor.canProcessSampleSize (Vst::kSample32) == kResultTrue, "32-bit samples refused");
                        context.expect (processor.canProcessSampleSize (Vst::kSample64) != kResultTrue, "64-bit samples accepted");
-                       context.expectEquals ((int) processor.getTailSamples(), 0, "tail samples");
+
+                       // The start-up preset rings on: the tail is told in samples of the rate the
+                       // host sets up (the framework's client starts at 44.1 kHz).
+                       const auto tailAtStart = processor.getTailSamples();
+                       context.expect (tailAtStart > 0 && tailAtStart != Vst::kInfiniteTail,
+                                       "tail samples at the start: " + juce::String ((juce::int64) tailAtStart));
+
+                       Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, 512, 88200.0 };
+                       context.expect (processor.setupProcessing (setup) == kResultOk, "processing set up refused");
+                       const auto tailAt88k = processor.getTailSamples();
+                       context.expect (std::abs ((double) tailAt88k - 2.0 * tailAtStart) <= 1.0,
+                                       "tail samples at 88.2 kHz: " + juce::String ((juce::int64) tailAt88k));
                    });
 }
 

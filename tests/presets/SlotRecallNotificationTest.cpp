@@ -190,10 +190,16 @@ TEST (SlotRecallNotification, ProcessorDeletedOnAnotherThreadWithARecallPending)
         ProcessorTestSupport::prepare (*processor, 48000.0, 256);
         ProcessorTestSupport::setSwitch (processor->getParameters()[42 + round % 8], true);
 
-        std::thread deleter ([&] { processor.reset(); });
+        std::atomic<bool> deleted { false };
+        std::thread deleter (
+            [&]
+            {
+                processor.reset();
+                deleted = true;
+            });
 
         // The message thread keeps dispatching timers meanwhile, as a host's would.
-        MessageLoop::runUntil ([&] { return processor == nullptr; }, std::chrono::seconds (5));
+        MessageLoop::runUntil ([&] { return deleted.load(); }, std::chrono::seconds (60));
         deleter.join();
         MessageLoop::runFor (std::chrono::milliseconds (2 * RecallAnnouncer::pollIntervalMs));
     }

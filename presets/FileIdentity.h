@@ -1,0 +1,12 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Whether two paths name one file, however each is spelt.
+namespace FileIdentity
+{
+    // True when both paths reach the same file: through links, "." or "..", a second mount of a
+    // folder, a hard link, or another letter case on a file system that folds case. A path that
+    // cannot be resolved matches only its own spelling.
+    bool isSameFile (const juce::File& first, const juce::File& second);
+}
