@@ -25,7 +25,7 @@ namespace
 
         for (int i = 0; i < times; ++i)
         {
-            HostedEditor editor (instance, { 20, 20 }, 30);
+            HostedEditor editor (instance);
 
             if (editor.isOpen() && editor.waitForSize (normal.width, normal.height))
                 ++shown;

@@ -8,7 +8,9 @@
 #include "CheckContext.h"
 #include "ExpectedEditor.h"
 #include "ExpectedParameters.h"
+#include "HeardGestures.h"
 #include "HostedEditor.h"
+#include "HostedState.h"
 #include "MessageLoop.h"
 #include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
@@ -44,7 +46,8 @@ namespace
 
         instance->prepareToPlay (44100.0, 512);
         instance->getParameters()[index]->setValueNotifyingHost (control.startValue);
-        MessageLoop::runFor (300);
+        context.expect (HostedState::waitUntilPluginHolds (*instance, { control.parameterId }),
+                        juce::String (control.name) + ": the plug-in does not hold the host's starting value");
 
         std::optional<HostedEditor> editor (std::in_place, *instance);
         XTestPointer pointer;
@@ -61,9 +64,24 @@ namespace
             for (int step = 1; step <= moveSteps; ++step)
                 pointer.moveTo (editor->getWindow(), control.grab + control.move * step / moveSteps);
 
+            // The host closes the editor once the plug-in has the control in hand: the press began
+            // a gesture and a move has changed the value.
+            const auto held = [&]
+            {
+                return ParameterEventLog::gestures (recorder.entriesFor (index)).begins >= 1
+                    && instance->getParameters()[index]->getValue() != control.startValue;
+            };
+
+            context.expect (MessageLoop::runUntil (held, MessageLoop::generousLimitMilliseconds),
+                            juce::String (control.name) + ": the press and moves never reached the plug-in");
+
             editor.reset();
             pointer.release();
-            MessageLoop::runFor (200);
+            HeardGestures::waitForEnds (recorder, index);
+
+            // The release, which the plug-in no longer sees, must add nothing: a short while for a
+            // stray end-edit to show.
+            MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
 
             const auto heard = recorder.entriesFor (index);
             const auto gestures = ParameterEventLog::gestures (heard);

@@ -3,7 +3,7 @@
 #include "MessageLoop.h"
 #include "WindowGrab.h"
 
-HostedEditor::HostedEditor (juce::AudioPluginInstance& instance, juce::Point<int> position, int settleMilliseconds)
+HostedEditor::HostedEditor (juce::AudioPluginInstance& instance, juce::Point<int> position, Opening until)
     : editor (instance.createEditorIfNeeded())
 {
     if (editor == nullptr)
@@ -15,12 +15,18 @@ HostedEditor::HostedEditor (juce::AudioPluginInstance& instance, juce::Point<int
     editor->setVisible (true);
     WindowGrab::keepErrorsQuiet();
 
-    MessageLoop::runUntil ([this] { return editor->getPeer() != nullptr && editor->isShowing(); }, 3000);
-    MessageLoop::runFor (settleMilliseconds);
-    WindowGrab::keepErrorsQuiet();
+    MessageLoop::runUntil ([this] { return editor->getPeer() != nullptr && editor->isShowing(); },
+                           MessageLoop::generousLimitMilliseconds);
 
     if (auto* peer = editor->getPeer())
         window = (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle();
+
+    // The plug-in makes its view's window, the X server maps it into ours and the plug-in paints
+    // it, each in its own time: until then the pointer lands on the host's black window.
+    if (until == Opening::painted && window != 0)
+        waitUntilCovered();
+
+    WindowGrab::keepErrorsQuiet();
 }
 
 HostedEditor::~HostedEditor()
@@ -30,7 +36,9 @@ HostedEditor::~HostedEditor()
 
 // The framework's XEmbed host answers X events about the embedded view (a resize, the unmap
 // when the window goes) with a callback to itself posted to the message loop: let those run
-// while the embedding still exists.
+// while the embedding still exists. Nothing a host can see tells when the last of them has
+// come and gone (they are the framework's private messages, about events the X server sends
+// in its own time), so these are fixed runs of the loop, not waits for a condition.
 void HostedEditor::close()
 {
     if (editor == nullptr)
@@ -62,25 +70,25 @@ bool HostedEditor::waitForSize (int width, int height, int timeoutMilliseconds) 
         timeoutMilliseconds);
 }
 
-bool HostedEditor::waitUntilCovered (int timeoutMilliseconds) const
+bool HostedEditor::isCovered() const
 {
-    const auto covered = [this]
-    {
-        const auto image = grab();
+    const auto image = grab();
 
-        if (! image.isValid())
+    if (! image.isValid())
+        return false;
+
+    const auto right = image.getWidth() - 3, bottom = image.getHeight() - 3;
+
+    for (auto corner : { juce::Point<int> (right, 2), { 2, bottom }, { right, bottom }, { right / 2, bottom } })
+        if (image.getPixelAt (corner.x, corner.y) == juce::Colours::black)
             return false;
 
-        const auto right = image.getWidth() - 3, bottom = image.getHeight() - 3;
+    return true;
+}
 
-        for (auto corner : { juce::Point<int> (right, 2), { 2, bottom }, { right, bottom }, { right / 2, bottom } })
-            if (image.getPixelAt (corner.x, corner.y) == juce::Colours::black)
-                return false;
-
-        return true;
-    };
-
-    return MessageLoop::runUntil (covered, timeoutMilliseconds, 50);
+bool HostedEditor::waitUntilCovered (int timeoutMilliseconds) const
+{
+    return MessageLoop::runUntil ([this] { return isCovered(); }, timeoutMilliseconds, 50);
 }
 
 juce::Image HostedEditor::grab() const

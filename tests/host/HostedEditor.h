@@ -1,17 +1,25 @@
 #pragma once
 
+#include "MessageLoop.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
 
 // The hosted plug-in's editor in a desktop window of its own, as a DAW shows it: opened by the
-// constructor, which runs the message loop until the view is up and then a little longer for
-// it to settle and paint; closed by the destructor.
+// constructor, which runs the message loop until the view is up, closed by the destructor.
 class HostedEditor
 {
 public:
+    // How far the constructor runs the message loop before it returns.
+    enum class Opening
+    {
+        painted, // the plug-in's view has painted the whole window: the pointer reaches it, a grab shows it
+        shown // the host's window is on the desktop; the plug-in's view may still be on its way
+    };
+
     explicit HostedEditor (juce::AudioPluginInstance& instance, juce::Point<int> position = { 20, 20 },
-                           int settleMilliseconds = 500);
+                           Opening until = Opening::painted);
     ~HostedEditor();
 
     bool isOpen() const noexcept { return window != 0; }
@@ -26,11 +34,11 @@ public:
     juce::Rectangle<int> getWindowBounds() const;
 
     // Runs the message loop until the window has the size, or the time is up.
-    bool waitForSize (int width, int height, int timeoutMilliseconds = 3000) const;
+    bool waitForSize (int width, int height, int timeoutMilliseconds = MessageLoop::generousLimitMilliseconds) const;
 
     // Runs the message loop until the plug-in's view covers the whole window: after the window
-    // grows, the new part stays black until the view has been resized and painted.
-    bool waitUntilCovered (int timeoutMilliseconds = 3000) const;
+    // opens or grows, the new part stays black until the view has been resized and painted.
+    bool waitUntilCovered (int timeoutMilliseconds = MessageLoop::generousLimitMilliseconds) const;
 
     // What the window shows, read from the X server.
     juce::Image grab() const;
@@ -41,6 +49,8 @@ public:
     void close();
 
 private:
+    bool isCovered() const;
+
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     unsigned long window = 0;
 };

@@ -3,6 +3,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The plug-in's own state block inside what the framework's VST3 hosting saves: the host wraps
 // the component's and the controller's streams in an XML element of its own, and the
@@ -11,4 +13,9 @@ namespace HostedState
 {
     // The plug-in's "Delay" element as the host would save it now, or nullptr.
     std::unique_ptr<juce::XmlElement> ownStateOf (juce::AudioPluginInstance& instance);
+
+    // Runs the message loop until the plug-in's block holds each of these audio parameters at
+    // the value the host shows for it (as the plug-in stores it: on the parameter's grid, a
+    // switch as 0 or 1), or the generous limit is up; says whether it does.
+    bool waitUntilPluginHolds (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids);
 }

@@ -7,7 +7,9 @@
 #include "CheckContext.h"
 #include "ExpectedEditor.h"
 #include "ExpectedParameters.h"
+#include "HeardGestures.h"
 #include "HostedEditor.h"
+#include "HostedState.h"
 #include "MessageLoop.h"
 #include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
@@ -34,6 +36,7 @@ namespace
                 return;
 
             instance->prepareToPlay (sampleRate, blockSize);
+            std::vector<std::string> ids;
 
             for (const auto& [id, normalised] : hostSettings)
             {
@@ -41,11 +44,19 @@ namespace
                 context.expect (index >= 0, juce::String ("no parameter ") + id);
 
                 if (index >= 0)
+                {
                     instance->getParameters()[index]->setValueNotifyingHost (normalised);
+                    ids.push_back (id);
+                }
             }
 
+            context.expect (HostedState::waitUntilPluginHolds (*instance, ids), "the plug-in does not hold the host's settings");
+
+            // The editor opens on a plug-in that plays: its first block has been through.
             pump.emplace (*instance, sampleRate, blockSize, bpm);
-            MessageLoop::runFor (300);
+            context.expect (MessageLoop::runUntil ([this] { return pump->getSamplesPlayed() >= blockSize; },
+                                                   MessageLoop::generousLimitMilliseconds),
+                            "the audio does not play");
 
             editor.emplace (*instance);
             context.expect (editor->isOpen(), "the editor has no window");
@@ -93,7 +104,10 @@ void checkLinePanelKnobDrag (CheckContext& context)
 
     const auto centre = Parts::upperFeedKnob.getCentre();
     playing.pointer.drag (playing.editor->getWindow(), centre, centre - juce::Point<int> (0, 39), 13);
-    MessageLoop::runFor (200);
+    HeardGestures::waitForEnds (*playing.recorder, feed);
+
+    // Nothing may follow the gesture's end: a short while for a stray value to show.
+    MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
 
     const auto heard = playing.recorder->entriesFor (feed);
     context.expect (ParameterEventLog::isOneGesture (heard), "the drag: the host heard " + ParameterEventLog::describe (heard));
@@ -123,7 +137,12 @@ void checkLinePanelTripClick (CheckContext& context)
 
     playing.recorder->clear();
     playing.pointer.click (playing.editor->getWindow(), Parts::lowerTripButton.getCentre());
-    MessageLoop::runUntil ([&] { return hostValue (*playing.instance, milliseconds) < 0.5f; }, 2000);
+    HeardGestures::waitForEnds (*playing.recorder, triplet);
+    MessageLoop::runUntil ([&] { return hostValue (*playing.instance, milliseconds) < 0.5f; },
+                           MessageLoop::generousLimitMilliseconds);
+
+    // The click may reach no other parameter: a short while for a stray one to show.
+    MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
 
     const auto tripletEvents = playing.recorder->entriesFor (triplet);
     const auto msEvents = playing.recorder->entriesFor (milliseconds);
@@ -217,7 +236,10 @@ void checkLinePanelFreqSweep (CheckContext& context)
 
     const auto cycleSamples = 0.75 * 4.0 * 60.0 / bpm * sampleRate;
     const auto waitFor = [&] (double samples)
-    { return MessageLoop::runUntil ([&] { return (double) playing.pump->getSamplesPlayed() >= samples; }, 10000, 2); };
+    {
+        return MessageLoop::runUntil ([&] { return (double) playing.pump->getSamplesPlayed() >= samples; },
+                                      MessageLoop::generousLimitMilliseconds, 2);
+    };
 
     // A quarter of the next cycle.
     const auto played = (double) playing.pump->getSamplesPlayed();
@@ -227,12 +249,27 @@ void checkLinePanelFreqSweep (CheckContext& context)
     const auto timeA = juce::Time::getMillisecondCounterHiRes();
 
     context.expect (waitFor (first + sampleRate), "the audio stopped");
-    const auto shotB = playing.editor->grab();
+    context.expect (shotA.isValid() && withoutDot.isValid(), "the editor's window cannot be read");
+
+    if (! (shotA.isValid() && withoutDot.isValid()))
+        return;
+
+    // A busy machine (a sanitizer build, a loaded runner) draws the dot late: the second
+    // photograph is taken again until the dot has left its first place, or the limit is up.
+    const auto dotA = findDot (shotA, withoutDot, area);
+    auto shotB = playing.editor->grab();
+    MessageLoop::runUntil (
+        [&]
+        {
+            shotB = playing.editor->grab();
+            return shotB.isValid() && findDot (shotB, withoutDot, area).centre.getDistanceFrom (dotA.centre) > 10.0f;
+        },
+        MessageLoop::generousLimitMilliseconds, 50);
     const auto timeB = juce::Time::getMillisecondCounterHiRes();
 
-    context.expect (shotA.isValid() && shotB.isValid() && withoutDot.isValid(), "the editor's window cannot be read");
+    context.expect (shotB.isValid(), "the editor's window cannot be read");
 
-    if (! (shotA.isValid() && shotB.isValid() && withoutDot.isValid()))
+    if (! shotB.isValid())
         return;
 
     const std::pair<const juce::Image*, const char*> photographs[] { { &shotA, "editor-freq-sweep-1.png" },
@@ -247,9 +284,8 @@ void checkLinePanelFreqSweep (CheckContext& context)
                         "cannot write " + file.getFullPathName());
     }
 
-    const auto dotA = findDot (shotA, withoutDot, area);
     const auto dotB = findDot (shotB, withoutDot, area);
-    context.note ("first photograph: " + describe (dotA) + "; a second later (" + juce::String (timeB - timeA, 0)
+    context.note ("first photograph: " + describe (dotA) + "; a second of audio later (" + juce::String (timeB - timeA, 0)
                   + " ms): " + describe (dotB));
 
     for (const auto* dot : { &dotA, &dotB })

@@ -7,7 +7,9 @@
 #include "CheckContext.h"
 #include "ExpectedEditor.h"
 #include "ExpectedParameters.h"
+#include "HeardGestures.h"
 #include "HostedEditor.h"
+#include "HostedState.h"
 #include "MessageLoop.h"
 #include "support/ParameterEventLog.h"
 #include "XTestPointer.h"
@@ -50,7 +52,8 @@ void checkMasterColumnPointer (CheckContext& context)
     // The host sets the starting values, so the cap stands at the top and the lamp is off.
     setFromHost (mix, 1.0f);
     setFromHost (bypass, 0.0f);
-    MessageLoop::runFor (300);
+    context.expect (HostedState::waitUntilPluginHolds (*instance, { "Main_Mix", "Main_is_Bypass" }),
+                    "the plug-in does not hold the host's starting values");
 
     HostedEditor editor (*instance);
     XTestPointer pointer;
@@ -64,7 +67,10 @@ void checkMasterColumnPointer (CheckContext& context)
 
     // The cap, grabbed in the middle of its picture and pulled 80 pixels down in ten moves.
     pointer.drag (editor.getWindow(), capAtTop, capAtTop + juce::Point<int> (0, dragDown));
-    MessageLoop::runFor (200);
+    HeardGestures::waitForEnds (recorder, mixIndex);
+
+    // Nothing may follow the gesture's end: a short while for a stray value to show.
+    MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
 
     const auto mixEvents = recorder.entriesFor (mixIndex);
     context.expect (ParameterEventLog::isOneGesture (mixEvents),
@@ -87,7 +93,10 @@ void checkMasterColumnPointer (CheckContext& context)
     recorder.clear();
     pointer.click (editor.getWindow(), bypassLamp);
     pointer.click (editor.getWindow(), bypassLamp);
-    MessageLoop::runFor (200);
+    HeardGestures::waitForEnds (recorder, bypassIndex, 2);
+
+    // Two gestures and nothing more: a short while for a stray event to show.
+    MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
 
     const auto heard = recorder.entries();
     const std::vector<ParameterEventLog::Entry> expected {

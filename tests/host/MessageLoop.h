@@ -8,6 +8,15 @@
 // reach it through the run loop the host lends it.
 namespace MessageLoop
 {
+    // How long a check waits for what it waits for: a condition that holds ends the wait at once,
+    // so only a failure costs the whole time. A loaded CI runner or a sanitizer build of the
+    // bundle can take many times longer than a desk machine.
+    constexpr int generousLimitMilliseconds = 20000;
+
+    // How long a check listens for what must NOT happen, once what must happen has: it cannot
+    // fail a check because the machine is slow, only miss a stray event that comes later still.
+    constexpr int quietWindowMilliseconds = 200;
+
     inline void runFor (int milliseconds)
     {
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);

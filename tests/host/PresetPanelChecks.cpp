@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -94,13 +95,21 @@ namespace
         return values;
     }
 
+    constexpr double valueTolerance = 1.0e-5;
+
+    bool sameValues (const std::vector<float>& actual, const std::vector<float>& expected)
+    {
+        return std::equal (actual.begin(), actual.end(), expected.begin(), expected.end(),
+                           [] (float a, float b) { return std::abs ((double) a - (double) b) <= valueTolerance; });
+    }
+
     void expectValues (CheckContext& context, const std::vector<float>& actual, const std::vector<float>& expected,
                        const juce::String& what)
     {
         context.expectEquals ((int) actual.size(), (int) expected.size(), what + ": number of values");
 
         for (size_t i = 0; i < std::min (actual.size(), expected.size()); ++i)
-            context.expectNear (actual[i], expected[i], 1.0e-5, what + ": " + presetValueOrder[i]);
+            context.expectNear (actual[i], expected[i], valueTolerance, what + ": " + presetValueOrder[i]);
     }
 
     bool openOrFail (CheckContext& context, const HostedEditor& editor, const XTestPointer& pointer)
@@ -110,10 +119,21 @@ namespace
         return editor.isOpen() && pointer.isAvailable();
     }
 
-    void clickSlot (XTestPointer& pointer, const HostedEditor& editor, int slot)
+    // Clicks a slot's lamp, then runs the message loop until the host shows the slot on and holds
+    // the values its recall should bring (the plug-in tells them once the recall is over), or the
+    // generous limit is up.
+    void clickSlot (XTestPointer& pointer, const HostedEditor& editor, juce::AudioPluginInstance& instance, int slot,
+                    const std::vector<float>& expected)
     {
         pointer.click (editor.getWindow(), ExpectedEditor::slotLed (slot).getCentre());
-        MessageLoop::runFor (200);
+
+        const auto recalled = [&]
+        {
+            const auto slotOn = instance.getParameters()[hostIndexOfSlot (slot)]->getValue() == 1.0f;
+            return slotOn && sameValues (hostValues (instance), expected);
+        };
+
+        MessageLoop::runUntil (recalled, MessageLoop::generousLimitMilliseconds);
     }
 }
 
@@ -152,7 +172,7 @@ void checkPresetSlotClick (CheckContext& context)
     context.expect (hostValues (*instance) != expected, "slot 3 already holds the values before the click");
 
     ParameterEventLog recorder (instance->getParameters());
-    clickSlot (pointer, editor, 3);
+    clickSlot (pointer, editor, *instance, 3, expected);
 
     // The processor turns the other eight switches off without telling anybody, so the host
     // only hears of the one it shows on.
@@ -202,12 +222,16 @@ void checkPresetSlotSave (CheckContext& context)
 
         current = hostValues (*instance);
 
-        // Held for 1.5 s: past the 43 ticks of 30 ms after which a release saves.
+        // Held for 1.5 s, as a user would: past the 43 ticks of 30 ms after which a release saves.
         pointer.moveTo (editor.getWindow(), ExpectedEditor::slotLed (2).getCentre());
         pointer.press();
         MessageLoop::runFor (1500);
         pointer.release();
-        MessageLoop::runFor (200);
+
+        // The release writes the file and points line 2 of the directions file at it.
+        const auto written = [&]
+        { return presetValuesIn (saved).size() == 41 && directionLines()[1] == saved.getFullPathName(); };
+        MessageLoop::runUntil (written, MessageLoop::generousLimitMilliseconds, 50);
 
         context.expect (saved.existsAsFile(), saved.getFullPathName() + " was not written");
         expectValues (context, presetValuesIn (saved), current, "the saved file");
@@ -232,7 +256,7 @@ void checkPresetSlotSave (CheckContext& context)
         return;
 
     context.expect (hostValues (*instance) != current, "the new instance starts with the saved settings already");
-    clickSlot (pointer, editor, 2);
+    clickSlot (pointer, editor, *instance, 2, current);
     expectValues (context, hostValues (*instance), current, "the new instance's slot 2");
 
     editor.close();

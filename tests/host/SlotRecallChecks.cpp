@@ -59,10 +59,10 @@ namespace
         return result;
     }
 
-    // Runs the host's message loop until it shows what the plug-in holds, for at most a second.
+    // Runs the host's message loop until it shows what the plug-in holds, or the limit is up.
     void expectHostInStep (CheckContext& context, juce::AudioPluginInstance& instance, const juce::String& after)
     {
-        MessageLoop::runUntil ([&] { return differences (instance).isEmpty(); }, 1000);
+        MessageLoop::runUntil ([&] { return differences (instance).isEmpty(); }, MessageLoop::generousLimitMilliseconds);
         const auto different = differences (instance);
         context.expect (different.isEmpty(),
                         after + ", the host shows other values than the plug-in holds for " + juce::String (different.size())
@@ -75,16 +75,24 @@ namespace
         const auto before = HostedState::ownStateOf (instance);
         const auto& parameters = instance.getParameters();
         parameters[slotSwitch (slot)]->setValueNotifyingHost (1.0f);
-        MessageLoop::runFor (200);
-        const auto after = HostedState::ownStateOf (instance);
 
         int changed = 0;
 
-        for (int i = 0; before != nullptr && after != nullptr && i < ExpectedParameters::numAudio; ++i)
+        const auto countChanges = [&]
         {
-            const juce::String id (ExpectedParameters::own()[(size_t) i].id);
-            changed += before->getDoubleAttribute (id) != after->getDoubleAttribute (id) ? 1 : 0;
-        }
+            const auto after = HostedState::ownStateOf (instance);
+            changed = 0;
+
+            for (int i = 0; before != nullptr && after != nullptr && i < ExpectedParameters::numAudio; ++i)
+            {
+                const juce::String id (ExpectedParameters::own()[(size_t) i].id);
+                changed += before->getDoubleAttribute (id) != after->getDoubleAttribute (id) ? 1 : 0;
+            }
+
+            return changed >= 10;
+        };
+
+        MessageLoop::runUntil (countChanges, MessageLoop::generousLimitMilliseconds);
 
         context.expect (changed >= 10,
                         "recalling slot " + juce::String (slot) + " changed only " + juce::String (changed)
@@ -228,7 +236,8 @@ void checkSlotRecallTwoThreadsHeadless (CheckContext& context)
     instance->prepareToPlay (sampleRate, blockSize);
     runTwoThreadScenario (context, *instance);
 
-    MessageLoop::runFor (200);
+    // Late values land meanwhile; the figure is only noted.
+    MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
     context.note (juce::String (differences (*instance).size()) + " of 41 values out of step when both threads went quiet");
 
     instance->getParameters()[slotSwitch (4)]->setValueNotifyingHost (1.0f);

@@ -119,7 +119,7 @@ TEST_P (SlotRecallFromThread, MessageThreadRepeatsTheValuesOnce)
     log.fromMessageThread.clear();
 
     const auto all41 = [&] { return log.messageThreadNotifications().size() >= 41; };
-    EXPECT_TRUE (MessageLoop::runUntil (all41, std::chrono::seconds (2)));
+    EXPECT_TRUE (MessageLoop::runUntil (all41, MessageLoop::generousLimit));
 
     // Nothing more after it: one re-send per recall.
     MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));

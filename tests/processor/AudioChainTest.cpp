@@ -671,11 +671,8 @@ namespace
     void warmUp (AmbrelAudioProcessor& processor, int blockSize)
     {
         // Let the reverbs' loader threads install their impulse responses.
-        for (int round = 0; round < 20; ++round)
-        {
-            runBlocks (processor, 4, blockSize, 0.3f);
-            std::this_thread::sleep_for (std::chrono::milliseconds (20));
-        }
+        ASSERT_TRUE (ChainScenarios::processUntilInstalled (
+            processor, [&] { runBlocks (processor, 4, blockSize, 0.3f); }, std::chrono::seconds (60)));
     }
 
     size_t allocationsWhileProcessing (AmbrelAudioProcessor& processor, const std::vector<int>& blockSizes, size_t& releases)
@@ -756,7 +753,6 @@ class SteadyState : public testing::TestWithParam<SteadyStateCase>
 TEST_P (SteadyState, ProcessBlockAllocatesNothing)
 {
     AmbrelAudioProcessor processor;
-    prepare (processor, 48000.0, 512);
 
     for (auto which : { Line::upper, Line::lower })
     {
@@ -782,6 +778,9 @@ TEST_P (SteadyState, ProcessBlockAllocatesNothing)
     }
 
     setSwitch (processor.lowerIsMSParam, false);
+
+    // Prepared once set, so that each reverb is asked for one response only, the one it then holds.
+    prepare (processor, 48000.0, 512);
     warmUp (processor, 512);
 
     size_t releases = 0;

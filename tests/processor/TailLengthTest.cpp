@@ -112,28 +112,8 @@ namespace
 
             // The responses of the lines that send load on their own threads; the tempo reaches the chain with a block.
             processSilence (processor, 20);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (60);
-
-            while (! sendingReverbsInstalled() && std::chrono::steady_clock::now() < deadline)
-            {
-                processSilence (processor, 1);
-                std::this_thread::sleep_for (std::chrono::milliseconds (2));
-            }
-
-            ASSERT_TRUE (sendingReverbsInstalled());
-        }
-
-        bool sendingReverbsInstalled()
-        {
-            for (auto which : AmbrelAudioProcessor::bothLines)
-            {
-                auto l = processor.line (which);
-
-                if (! l.isBypassParam->get() && l.ambientParam->get() > 0.0f && l.reverb->convolution->getCurrentIRSize() <= 1)
-                    return false;
-            }
-
-            return true;
+            ASSERT_TRUE (ChainScenarios::processUntilInstalled (
+                processor, [this] { processSilence (processor, 1); }, std::chrono::seconds (60)));
         }
 
         Render renderImpulse()

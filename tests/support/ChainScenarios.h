@@ -114,16 +114,27 @@ namespace ChainScenarios
                     { "Type", ambientType, ambientType } });
     }
 
-    // Both reverbs exist and hold a response of their own rather than the starting unit impulse.
-    inline bool responsesInstalled (const AmbrelAudioProcessor& processor)
+    // Every reverb a line sends into exists and holds a response of its own rather than the
+    // starting unit impulse. A bypassed line sends nothing, and a reverb with no ambient amount
+    // takes up no response.
+    inline bool responsesInstalled (AmbrelAudioProcessor& processor)
     {
-        return processor.upperReverb != nullptr && processor.lowerReverb != nullptr
-            && processor.upperReverb->convolution->getCurrentIRSize() > 1
-            && processor.lowerReverb->convolution->getCurrentIRSize() > 1;
+        for (auto which : AmbrelAudioProcessor::bothLines)
+        {
+            auto line = processor.line (which);
+
+            if (line.isBypassParam->get() || ! (line.ambientParam->get() > 0.0f))
+                continue;
+
+            if (line.reverb == nullptr || line.reverb->convolution->getCurrentIRSize() <= 1)
+                return false;
+        }
+
+        return true;
     }
 
     // The responses are decoded on the reverbs' loader threads and taken up by later blocks: runs
-    // processOneBlock until both are installed or the time is up; true when they are.
+    // processOneBlock until they are installed or the time is up; true when they are.
     inline bool processUntilInstalled (AmbrelAudioProcessor& processor, const std::function<void()>& processOneBlock,
                                        std::chrono::seconds timeLimit = std::chrono::seconds (30))
     {

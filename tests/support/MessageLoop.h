@@ -39,4 +39,29 @@ namespace MessageLoop
     {
         runUntil ([] { return false; }, duration);
     }
+
+    // How long a test waits for something the message thread is to do: a condition that holds
+    // ends the wait at once, so only a failure costs the whole time. Sanitizer builds and loaded
+    // CI runners can take far longer than a desk machine.
+    constexpr std::chrono::milliseconds generousLimit { 20000 };
+
+    // Runs the loop until a 1 ms timer started now has fired: any control whose 1 ms update was
+    // scheduled before has had its update by then (equal periods fire in start order).
+    inline void runPastPendingUpdates()
+    {
+        struct ProbeTimer : juce::Timer
+        {
+            void timerCallback() override
+            {
+                stopTimer();
+                fired = true;
+            }
+
+            bool fired = false;
+        } probe;
+
+        probe.startTimer (1);
+        runUntil ([&] { return probe.fired; }, generousLimit);
+        runFor (std::chrono::milliseconds (2));
+    }
 }

@@ -126,7 +126,7 @@ TEST_F (FreqDisplayTest, DotIsHiddenExactlyWhileTheEqIsOff)
     for (const auto shape : { 0.0f, 2.0f, 3.0f, 1.0f, 0.0f })
     {
         ProcessorTestSupport::setPlain (processor.upperFreqEQShapeParam, shape);
-        MessageLoop::runFor (20ms);
+        MessageLoop::runPastPendingUpdates();
 
         const auto dot = paintedDot (*display);
         EXPECT_EQ (dot.has_value(), shape != 0.0f) << "EQ shape " << shape;
@@ -210,18 +210,18 @@ TEST (FreqDisplayConstruction, ListensToItsOwnLine)
     PointFrameComponent upper (&processor, true), lower (&processor, false);
     upper.setBounds (0, 0, 59, 59);
     lower.setBounds (0, 0, 59, 59);
-    MessageLoop::runFor (20ms);
+    MessageLoop::runPastPendingUpdates();
 
     const auto lowerBefore = paintedDot (lower);
     publish (*processor.firstParamFrequency, 14500.0f);
-    MessageLoop::runFor (20ms);
+    MessageLoop::runPastPendingUpdates();
 
     ASSERT_TRUE (lowerBefore.has_value());
     EXPECT_EQ (paintedDot (lower), lowerBefore);
     EXPECT_NEAR (paintedDot (upper)->getX(), dotCases[2].topLeft.x, 0.01f);
 
     ProcessorTestSupport::setPlain (processor.upperFreqEQShapeParam, 0.0f);
-    MessageLoop::runFor (20ms);
+    MessageLoop::runPastPendingUpdates();
     EXPECT_FALSE (paintedDot (upper).has_value());
     EXPECT_TRUE (paintedDot (lower).has_value());
 }
@@ -256,10 +256,15 @@ TEST (FreqDisplayInEditor, ProcessingWithTheEditorOpenAllocatesNothing)
 
             // The reverbs' loaders install their responses, and the framework's timer list gets
             // room for every timer the notifications start.
-            for (int round = 0; round < 20; ++round)
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+
+            for (int round = 0; round < 20 || ! ChainScenarios::responsesInstalled (processor); ++round)
             {
                 for (int block = 0; block < 4; ++block)
                     processor.processBlock (buffer, midi);
+
+                if (std::chrono::steady_clock::now() > deadline)
+                    break;
 
                 std::this_thread::sleep_for (std::chrono::milliseconds (20));
             }

@@ -26,7 +26,7 @@ namespace
     // How long a test waits for an update. The update itself comes 1 ms after the change, on
     // the framework's timer; how long that takes on this machine is a benchmark figure
     // (brisvale_notification_benchmark), not something a test on a busy machine can bound.
-    constexpr auto soon = 2000ms;
+    constexpr auto soon = MessageLoop::generousLimit;
 
     const float sweep = 280.5f / 180.0f * juce::MathConstants<float>::pi;
 
@@ -44,35 +44,13 @@ namespace
                                                 bounds.getHeight() / 2.0f);
     }
 
-    // A one-shot timer like the controls' own.
-    struct ProbeTimer : juce::Timer
-    {
-        void timerCallback() override
-        {
-            stopTimer();
-            fired = true;
-        }
-
-        bool fired = false;
-    };
-
-    // Runs the message loop until a 1 ms timer started now has fired: any control whose update
-    // was scheduled before has had its update by then (equal periods fire in start order).
-    void runPastPendingUpdates()
-    {
-        ProbeTimer probe;
-        probe.startTimer (1);
-        MessageLoop::runUntil ([&] { return probe.fired; }, soon);
-        MessageLoop::runFor (2ms);
-    }
-
     class OutsideChange : public ::testing::Test
     {
     protected:
         static void SetUpTestSuite()
         {
             // The framework's timer thread starts on first use.
-            runPastPendingUpdates();
+            MessageLoop::runPastPendingUpdates();
         }
 
         AmbrelAudioProcessor processor;
@@ -114,7 +92,7 @@ TEST_F (OutsideChange, SteppedKnobShowsTheNearestPosition)
     // Halves go up: 7.5 of 15 shows 8.
     changeFromAnotherThread (parameter, 0.5f);
     EXPECT_TRUE (
-        MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, 50ms));
+        MessageLoop::runUntil ([&] { return sameTransform (face->getTransform(), faceRotation (8.0f / 15.0f, *face)); }, soon));
 
     // From a position, a drag steps to the next one.
     Pointer pointer (knob);
@@ -140,11 +118,11 @@ TEST_F (OutsideChange, KnobSkipsChangesDuringItsOwnEdit)
 
     // Automation while the knob is held: not shown, then or after the release.
     changeFromAnotherThread (parameter, 0.05f);
-    runPastPendingUpdates();
+    MessageLoop::runPastPendingUpdates();
     EXPECT_TRUE (sameTransform (face->getTransform(), ownRotation));
 
     pointer.release();
-    runPastPendingUpdates();
+    MessageLoop::runPastPendingUpdates();
     EXPECT_TRUE (sameTransform (face->getTransform(), ownRotation));
 
     // The first change after the release is.
@@ -172,10 +150,10 @@ TEST_F (OutsideChange, CapsFollowButNotWhileHeld)
     pointer.dragTo ({ 60, 70 });
     const auto heldAt = mainCap.getY();
     changeFromAnotherThread (*processor.mainMixParam, 0.0f);
-    runPastPendingUpdates();
+    MessageLoop::runPastPendingUpdates();
     EXPECT_EQ (mainCap.getY(), heldAt);
     pointer.release();
-    runPastPendingUpdates();
+    MessageLoop::runPastPendingUpdates();
     EXPECT_EQ (mainCap.getY(), heldAt);
 
     changeFromAnotherThread (*processor.mainMixParam, 1.0f);
@@ -191,7 +169,7 @@ TEST_F (OutsideChange, ButtonsShowEveryChangeEvenWhilePressed)
 
     Pointer pointer (lamp);
     pointer.press ({ 250, 50 });
-    runPastPendingUpdates();
+    MessageLoop::runPastPendingUpdates();
     repaints.reset();
 
     changeFromAnotherThread (*processor.isAutogainParam, 1.0f);
@@ -230,14 +208,14 @@ TEST_F (OutsideChange, TenChangesBeforeAnUpdateRepaintOnce)
         component->setBounds (0, 0, 66, 66);
         component->setVisible (true);
         auto& repaints = RepaintCounter::installOn (*component);
-        runPastPendingUpdates();
+        MessageLoop::runPastPendingUpdates();
         repaints.reset();
 
         // The message thread delivers no timer callback before these ten are done.
         for (int i = 0; i < 10; ++i)
             BoundControl::setAndNotify (*parameter, (float) i / 10.0f);
 
-        runPastPendingUpdates();
+        MessageLoop::runPastPendingUpdates();
         MessageLoop::runFor (20ms);
         EXPECT_EQ (repaints.count(), 1) << component->getName();
     }
@@ -265,6 +243,6 @@ TEST_F (OutsideChange, ChangeDuringTheUpdateIsNotLost)
     } probe;
 
     BoundControl::scheduleUpdate (probe);
-    MessageLoop::runUntil ([&] { return probe.updates >= 2; }, 200ms);
+    MessageLoop::runUntil ([&] { return probe.updates >= 2; }, soon);
     EXPECT_EQ (probe.updates, 2);
 }

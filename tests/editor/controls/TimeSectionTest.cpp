@@ -27,8 +27,8 @@ namespace
 {
     using Line = AmbrelAudioProcessor::Line;
 
-    // Longer than the 1 ms timers, with room for a loaded machine.
-    constexpr auto settle = 50ms;
+    // A wait for the controls' 1 ms updates ends as soon as what it waits for holds.
+    constexpr auto soon = MessageLoop::generousLimit;
 
     // The readout's number: the red label.
     juce::String readoutText (TimeLabelComponent& readout)
@@ -99,7 +99,7 @@ TEST_P (TimeSectionTest, ReadoutShowsMillisecondsOrSteps)
         setMode (line(), c.mode);
         ProcessorTestSupport::setPlain (line().timeParam, c.timeMs);
         ProcessorTestSupport::setNormalised (line().tempoParam, c.tempoNormalised);
-        EXPECT_TRUE (MessageLoop::runUntil ([&] { return readoutText (following) == c.text; }, 1000ms))
+        EXPECT_TRUE (MessageLoop::runUntil ([&] { return readoutText (following) == c.text; }, soon))
             << "expected " << c.text << ", shows " << readoutText (following);
     }
 }
@@ -370,7 +370,7 @@ TEST_P (TimeSectionTest, ModeButtonsChangeTheSwitchesAndCorrectThemAfterAMillise
         setMode (line(), c.before);
         TimeTypeSwitcherComponent column (&processor, upper());
         column.setBounds (0, 0, 64, 149);
-        MessageLoop::runFor (settle);
+        MessageLoop::runPastPendingUpdates();
 
         ParameterEventLog ms (*line().isMSParam), triplet (*line().isTripletParam);
         ParameterEventLog otherMs (*otherLine().isMSParam), otherTriplet (*otherLine().isTripletParam);
@@ -385,7 +385,8 @@ TEST_P (TimeSectionTest, ModeButtonsChangeTheSwitchesAndCorrectThemAfterAMillise
 
         ms.clear();
         triplet.clear();
-        MessageLoop::runFor (settle);
+        MessageLoop::runPastPendingUpdates();
+        MessageLoop::runUntil ([&] { return ms.matches (c.msAfter) && triplet.matches (c.tripletAfter); }, soon);
 
         EXPECT_TRUE (ms.matches (c.msAfter)) << c.name << ", ms/step correction: " << describe (ms.entries(), c.msAfter);
         EXPECT_TRUE (triplet.matches (c.tripletAfter))
@@ -432,7 +433,7 @@ TEST_P (TimeSectionTest, ButtonsLightByTheirSwitch)
     for (const auto mode : { Mode { true, false }, Mode { false, false }, Mode { false, true } })
     {
         setMode (line(), mode);
-        MessageLoop::runFor (settle);
+        MessageLoop::runPastPendingUpdates();
 
         for (const auto press : { Press::ms, Press::step, Press::trip })
         {
@@ -460,13 +461,13 @@ TEST_P (TimeSectionTest, AutomatedTripletIsCorrectedWhileTheEditorIsOpen)
     {
         setMode (line(), { true, false });
         TimeTypeSwitcherComponent column (&processor, upper());
-        MessageLoop::runFor (settle);
+        MessageLoop::runPastPendingUpdates();
 
         ParameterEventLog ms (*line().isMSParam);
         std::thread automation ([this] { ProcessorTestSupport::setSwitch (line().isTripletParam, true); });
         automation.join();
 
-        EXPECT_TRUE (MessageLoop::runUntil ([&] { return ! line().isMSParam->get(); }, 1000ms));
+        EXPECT_TRUE (MessageLoop::runUntil ([&] { return ! line().isMSParam->get(); }, soon));
         EXPECT_TRUE (ms.matches ({ Entry::set (0.0f) })) << ParameterEventLog::describe (ms.entries());
         EXPECT_TRUE (line().isTripletParam->get());
     }
@@ -474,7 +475,7 @@ TEST_P (TimeSectionTest, AutomatedTripletIsCorrectedWhileTheEditorIsOpen)
     setMode (line(), { true, false });
     std::thread automation ([this] { ProcessorTestSupport::setSwitch (line().isTripletParam, true); });
     automation.join();
-    MessageLoop::runFor (settle);
+    MessageLoop::runPastPendingUpdates();
     EXPECT_TRUE (line().isMSParam->get());
 }
 
@@ -498,7 +499,7 @@ TEST_P (TimeSectionTest, KnobPairAndReadoutFollowTheMode)
     EXPECT_EQ (msKnob->getBounds(), stepKnob->getBounds());
 
     Pointer (*trip).click (trip->getLocalBounds().getCentre().toFloat());
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return stepKnob->isVisible() && readoutText (*readout) == "4 T"; }, 1000ms))
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return stepKnob->isVisible() && readoutText (*readout) == "4 T"; }, soon))
         << readoutText (*readout);
     EXPECT_FALSE (msKnob->isVisible());
 }
