@@ -50,17 +50,26 @@ namespace
     {
         context.expect (HostedParameter::setPlain (instance, id, value), juce::String ("no hosted parameter ") + id);
     }
+
+    // A hosted instance with line 1 alone; null when the host could not make one.
+    auto instanceWithLineOneAlone (CheckContext& context)
+    {
+        auto instance = context.createHostedInstance (sampleRate, blockSize);
+
+        if (instance != nullptr)
+            for (const auto& [id, value] : lineOneAlone)
+                setPlain (context, *instance, id, value);
+
+        return instance;
+    }
 }
 
 void checkHostedEcho (CheckContext& context)
 {
-    auto instance = context.createHostedInstance (sampleRate, blockSize);
+    auto instance = instanceWithLineOneAlone (context);
 
     if (instance == nullptr)
         return;
-
-    for (const auto& [id, value] : lineOneAlone)
-        setPlain (context, *instance, id, value);
 
     instance->prepareToPlay (sampleRate, blockSize);
 
@@ -99,13 +108,10 @@ void checkHostedEcho (CheckContext& context)
 
 void checkHostedTail (CheckContext& context)
 {
-    auto instance = context.createHostedInstance (sampleRate, blockSize);
+    auto instance = instanceWithLineOneAlone (context);
 
     if (instance == nullptr)
         return;
-
-    for (const auto& [id, value] : lineOneAlone)
-        setPlain (context, *instance, id, value);
 
     setPlain (context, *instance, "Upper_Feed", 0.5);
     instance->prepareToPlay (sampleRate, blockSize);
