@@ -95,7 +95,6 @@ namespace
 
         return newDirections.commit() || alreadyPointed ? SaveResult::saved : SaveResult::slotNotUpdated;
     }
-
 }
 
 SlotFiles::SaveResult SlotFiles::savePresetForSlot (const juce::File& presetFile, const juce::Array<juce::var>& values, int slot)

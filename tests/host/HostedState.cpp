@@ -3,6 +3,7 @@
 #include "ExpectedParameters.h"
 #include "MessageLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::unique_ptr<juce::XmlElement> HostedState::ownStateOf (juce::AudioPluginInstance& instance)
@@ -24,36 +25,39 @@ std::unique_ptr<juce::XmlElement> HostedState::ownStateOf (juce::AudioPluginInst
     return juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
 }
 
-namespace
+juce::StringArray HostedState::differences (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids)
 {
-    bool holdsHostValues (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids)
+    const auto state = ownStateOf (instance);
+
+    if (state == nullptr)
+        return { "no state block" };
+
+    const auto& parameters = instance.getParameters();
+    const auto& expected = ExpectedParameters::own();
+    juce::StringArray result;
+
+    for (const auto& id : ids)
+        if (const auto index = ExpectedParameters::hostIndexOf (id); index < 0 || index >= ExpectedParameters::numAudio)
+            result.add (juce::String (id) + " is no audio parameter");
+
+    for (int i = 0; i < ExpectedParameters::numAudio; ++i)
     {
-        const auto state = HostedState::ownStateOf (instance);
+        const auto& parameter = expected[(size_t) i];
 
-        if (state == nullptr)
-            return false;
+        if (! ids.empty() && std::find (ids.begin(), ids.end(), parameter.id) == ids.end())
+            continue;
 
-        for (const auto& id : ids)
-        {
-            const auto index = ExpectedParameters::hostIndexOf (id);
+        const auto inPlugin = parameter.normalise (state->getDoubleAttribute (juce::String (parameter.id)));
+        const auto inHost = parameter.normalise (parameter.plainOnGridAt ((double) parameters[i]->getValue()));
 
-            if (index < 0 || index >= ExpectedParameters::numAudio)
-                return false;
-
-            const auto& parameter = ExpectedParameters::own()[(size_t) index];
-            const auto inHost =
-                parameter.normalise (parameter.plainOnGridAt ((double) instance.getParameters()[index]->getValue()));
-            const auto inPlugin = parameter.normalise (state->getDoubleAttribute (juce::String (id)));
-
-            if (! (std::abs (inHost - inPlugin) <= 1.0e-4))
-                return false;
-        }
-
-        return true;
+        if (! (std::abs (inHost - inPlugin) <= 1.0e-4))
+            result.add (juce::String (parameter.id) + " " + juce::String (inHost, 4) + "/" + juce::String (inPlugin, 4));
     }
+
+    return result;
 }
 
 bool HostedState::waitUntilPluginHolds (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids)
 {
-    return MessageLoop::runUntil ([&] { return holdsHostValues (instance, ids); }, MessageLoop::generousLimitMilliseconds);
+    return MessageLoop::runUntil ([&] { return differences (instance, ids).isEmpty(); }, MessageLoop::generousLimitMilliseconds);
 }

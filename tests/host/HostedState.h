@@ -14,8 +14,12 @@ namespace HostedState
     // The plug-in's "Delay" element as the host would save it now, or nullptr.
     std::unique_ptr<juce::XmlElement> ownStateOf (juce::AudioPluginInstance& instance);
 
+    // The audio parameters (these, or all 41 when none are named) whose host value differs from
+    // the plug-in's block, as "ID host/plug-in". The host's value is compared as the plug-in
+    // stores it: on the parameter's grid, a switch as 0 or 1. Without a block, "no state block".
+    juce::StringArray differences (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids = {});
+
     // Runs the message loop until the plug-in's block holds each of these audio parameters at
-    // the value the host shows for it (as the plug-in stores it: on the parameter's grid, a
-    // switch as 0 or 1), or the generous limit is up; says whether it does.
+    // the value the host shows for it, or the generous limit is up; says whether it does.
     bool waitUntilPluginHolds (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids);
 }

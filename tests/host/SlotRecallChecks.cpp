@@ -33,37 +33,12 @@ namespace
         instance.processBlock (buffer, midi);
     }
 
-    // The audio parameters whose host value differs from the plug-in's state block, as "ID host/plug-in".
-    juce::StringArray differences (juce::AudioPluginInstance& instance)
-    {
-        const auto state = HostedState::ownStateOf (instance);
-
-        if (state == nullptr)
-            return { "no state block" };
-
-        const auto& parameters = instance.getParameters();
-        const auto& expected = ExpectedParameters::own();
-        juce::StringArray result;
-
-        for (int i = 0; i < ExpectedParameters::numAudio; ++i)
-        {
-            const auto& parameter = expected[(size_t) i];
-            const auto inPlugin = parameter.normalise (state->getDoubleAttribute (juce::String (parameter.id)));
-            // What the plug-in stores of the host's value: on the parameter's grid, a switch as 0 or 1.
-            const auto inHost = parameter.normalise (parameter.plainOnGridAt ((double) parameters[i]->getValue()));
-
-            if (std::abs (inHost - inPlugin) > 1.0e-4)
-                result.add (juce::String (parameter.id) + " " + juce::String (inHost, 4) + "/" + juce::String (inPlugin, 4));
-        }
-
-        return result;
-    }
-
     // Runs the host's message loop until it shows what the plug-in holds, or the limit is up.
     void expectHostInStep (CheckContext& context, juce::AudioPluginInstance& instance, const juce::String& after)
     {
-        MessageLoop::runUntil ([&] { return differences (instance).isEmpty(); }, MessageLoop::generousLimitMilliseconds);
-        const auto different = differences (instance);
+        MessageLoop::runUntil ([&] { return HostedState::differences (instance).isEmpty(); },
+                               MessageLoop::generousLimitMilliseconds);
+        const auto different = HostedState::differences (instance);
         context.expect (different.isEmpty(),
                         after + ", the host shows other values than the plug-in holds for " + juce::String (different.size())
                             + " parameters: " + different.joinIntoString (", "));
@@ -238,7 +213,8 @@ void checkSlotRecallTwoThreadsHeadless (CheckContext& context)
 
     // Late values land meanwhile; the figure is only noted.
     MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
-    context.note (juce::String (differences (*instance).size()) + " of 41 values out of step when both threads went quiet");
+    context.note (juce::String (HostedState::differences (*instance).size())
+                  + " of 41 values out of step when both threads went quiet");
 
     instance->getParameters()[slotSwitch (4)]->setValueNotifyingHost (1.0f);
     processOneBlock (*instance);
