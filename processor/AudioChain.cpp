@@ -83,7 +83,21 @@ void AmbrelAudioProcessor::growBlockCapacity (int capacity)
         if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
             reverb->convolution->prepare (chainSpec);
 
+    publishReverbOnset();
     LineMixer::prepareLimiter (outputLimiter, chainSpec);
+}
+
+// The convolutions delay their output by a power of two that grows with the largest block they
+// were prepared for; the tail reads it from any thread.
+void AmbrelAudioProcessor::publishReverbOnset() noexcept
+{
+    auto onset = 0;
+
+    for (auto which : bothLines)
+        if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
+            onset = std::max (onset, reverb->convolution->getLatency());
+
+    reverbOnsetSamples.store (onset, std::memory_order_relaxed);
 }
 
 //==============================================================================
@@ -222,6 +236,7 @@ void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
         l.irType = -1;
     }
 
+    publishReverbOnset();
     LineMixer::prepareLimiter (outputLimiter, spec);
     chainSpec = spec;
 
@@ -295,13 +310,16 @@ std::optional<TailLength::LineRing> AmbrelAudioProcessor::lineRing (Line which) 
         const auto filterType = l.filterType.load (std::memory_order_relaxed);
         const auto level = l.rateParam->get();
         ring.dropDb += TailLength::eqGainDb (filterType, level);
-        ring.filterRingSeconds =
-            TailLength::eqRingSeconds (filterType, l.sweepBand.load().low, level, filterRateFor (sampleRate), ring.dropDb);
+        ring.filterRingSeconds = TailLength::eqRingSeconds (filterType, l.sweepBand.load(), level, filterRateFor (sampleRate),
+                                                            sampleRate, ring.dropDb);
     }
 
+    // Unbuilt reverbs are counted with the least onset they can be built with.
+    const auto onset = std::max (reverbOnsetSamples.load (std::memory_order_relaxed), CustomConvReverb::fixedLatency);
+
     if (l.ambientParam->get() > 0.0f)
-        ring.reverbSeconds = CustomConvReverb::fixedLatency / sampleRate
-            + AmbientReverb::responseSeconds (AmbientReverb::typeFromValue (l.typeParam->get()));
+        ring.reverbSeconds =
+            onset / sampleRate + AmbientReverb::responseSeconds (AmbientReverb::typeFromValue (l.typeParam->get()));
 
     return ring;
 }

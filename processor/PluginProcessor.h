@@ -167,10 +167,11 @@ public:
     std::atomic<int32_t> upperFilterType { 0 };
     std::atomic<int32_t> lowerFilterType { 0 };
     float currentSampleRate = 0.0f;
-    // The tempo of the last block and the rate of the built chain (0 before), for the tail,
-    // which any thread may ask for.
+    // The tempo of the last block, the rate of the built chain and the reverbs' onset in samples
+    // (0 before they are built), for the tail, which any thread may ask for.
     std::atomic<float> tailBpm { 120.0f };
     std::atomic<double> tailSampleRate { 0.0 };
+    std::atomic<int32_t> reverbOnsetSamples { 0 };
 
     BoolParameter* isAutogainParam = nullptr;
     BoolParameter* mainIsBypassParam = nullptr;
@@ -310,6 +311,7 @@ private:
     void writeOutput (juce::AudioBuffer<float>& buffer) noexcept;
     void sizeWorkBuffers (int numSamples, int capacity);
     void growBlockCapacity (int capacity);
+    void publishReverbOnset() noexcept;
     void rebuildChain (double sampleRate, int capacity);
     void measureLatency (double sampleRate, int blockSize);
 

@@ -40,26 +40,40 @@ namespace TailLength
         return gainToDb (q / std::sqrt (1.0 - 1.0 / (4.0 * q * q)));
     }
 
-    double eqRingSeconds (std::int32_t filterType, float lowestFrequency, float level, double filterRate, double dropDb) noexcept
+    namespace
     {
-        if (! (filterRate > 0.0))
+        // Samples the filter designed for one frequency rings until it has fallen dropDb.
+        double ringSamples (std::int32_t filterType, float frequency, float level, double designRate, double dropDb) noexcept
+        {
+            const auto target = EqCoefficients::doublePrecisionTarget (filterType, frequency, level, designRate);
+            const auto a1 = (double) target[3];
+            const auto a2 = (double) target[4];
+
+            // The slower of the two poles of z^2 + a1 z + a2 sets how long the filter rings.
+            const auto discriminant = a1 * a1 - 4.0 * a2;
+            const auto radius = discriminant < 0.0
+                ? std::sqrt (a2)
+                : std::max (std::abs (-a1 + std::sqrt (discriminant)), std::abs (-a1 - std::sqrt (discriminant))) * 0.5;
+
+            // A filter without poles stops at once; an unstable one has no end to report.
+            if (! (radius > 0.0 && radius < 1.0))
+                return 0.0;
+
+            return std::max (0.0, dropDb) / -gainToDb (radius);
+        }
+    }
+
+    double eqRingSeconds (std::int32_t filterType, SweepBand band, float level, double designRate, double runRate,
+                          double dropDb) noexcept
+    {
+        if (! (designRate > 0.0 && runRate > 0.0))
             return 0.0;
 
-        const auto target = EqCoefficients::doublePrecisionTarget (filterType, lowestFrequency, level, filterRate);
-        const auto a1 = (double) target[3];
-        const auto a2 = (double) target[4];
-
-        // The slower of the two poles of z^2 + a1 z + a2 sets how long the filter rings.
-        const auto discriminant = a1 * a1 - 4.0 * a2;
-        const auto radius = discriminant < 0.0
-            ? std::sqrt (a2)
-            : std::max (std::abs (-a1 + std::sqrt (discriminant)), std::abs (-a1 - std::sqrt (discriminant))) * 0.5;
-
-        // A filter without poles stops at once; an unstable one has no end to report.
-        if (! (radius > 0.0 && radius < 1.0))
-            return 0.0;
-
-        return std::max (0.0, dropDb) / -gainToDb (radius) / filterRate;
+        // The poles creep toward the unit circle as the centre nears 0 Hz or half the rate, and
+        // the design never places it beyond its cap: across a band the longest ring is at an end.
+        const auto longest = std::max (ringSamples (filterType, band.low, level, designRate, dropDb),
+                                       ringSamples (filterType, band.high, level, designRate, dropDb));
+        return longest / runRate;
     }
 
     double gainToDb (double gain) noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SweepBand.h"
+
 #include <cstdint>
 
 // How long the output can stay audible once the input stops: the arithmetic behind the tail the
@@ -30,9 +32,11 @@ namespace TailLength
     // The highest gain, in dB, of the swept EQ with a filter type and level, wherever it sweeps.
     double eqGainDb (std::int32_t filterType, float level) noexcept;
 
-    // How long the EQ keeps ringing, once its input stops, until it has fallen `dropDb`: from the
-    // poles of the filter designed at the lowest frequency of its band, the slowest to die away.
-    double eqRingSeconds (std::int32_t filterType, float lowestFrequency, float level, double filterRate, double dropDb) noexcept;
+    // How long the EQ keeps ringing, once its input stops, until it has fallen `dropDb`, wherever it
+    // sweeps in its band: from the poles of the filter designed at designRate, whose samples pass
+    // at runRate (the two differ where the rate is too low to design for).
+    double eqRingSeconds (std::int32_t filterType, SweepBand band, float level, double designRate, double runRate,
+                          double dropDb) noexcept;
 
     // Decibels of a gain; a gain of 0 or less adds nothing.
     double gainToDb (double gain) noexcept;

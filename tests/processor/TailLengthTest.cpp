@@ -56,6 +56,7 @@ namespace
         std::vector<ChainScenarios::LineSetting> lines; // on top of each line's delay alone, line 2 bypassed
         std::function<void (AmbrelAudioProcessor&)> more; // anything a row cannot say
         double bpm = 120.0;
+        bool eqHeldAtTop = false; // the host plays, stopped a quarter into a one-bar EQ cycle
     };
 
     std::ostream& operator<< (std::ostream& out, const TailCase& tailCase)
@@ -71,16 +72,23 @@ namespace
         double lastAbove120dB = 0.0;
     };
 
-    class TailRender : public testing::TestWithParam<TailCase>
+    // One processor in a case's settings at a rate, prepared once for a block size, rendering an
+    // impulse in blocks of the usual size.
+    class TailRenderer
     {
-    protected:
-        void SetUp() override
+    public:
+        void setUp (const TailCase& tailCase, double rate, int preparedBlockSize)
         {
-            const auto& tailCase = GetParam();
+            renderRate = rate;
 
             playHead.answer = juce::AudioPlayHead::PositionInfo();
             playHead.answer->setBpm (tailCase.bpm);
-            playHead.answer->setIsPlaying (false);
+            playHead.answer->setIsPlaying (tailCase.eqHeldAtTop);
+
+            // A quarter of a bar into the cycle, where the EQ's LFO is at its highest.
+            if (tailCase.eqHeldAtTop)
+                playHead.answer->setTimeInSamples ((juce::int64) (rate * 60.0 / tailCase.bpm));
+
             processor.setPlayHead (&playHead);
 
             setSwitch (processor.mainIsBypassParam, false);
@@ -92,6 +100,7 @@ namespace
 
             ChainScenarios::setLines (processor, { { "is_MS", 1.0f, 1.0f }, { "Delay_Wet", 0.5f, 0.5f } });
             setSwitch (processor.lowerIsBypassParam, true);
+
             for (const auto& row : tailCase.lines)
                 ChainScenarios::setLines (processor, { row });
 
@@ -99,7 +108,7 @@ namespace
                 tailCase.more (processor);
 
             // Prepared once set, so that the only response each reverb is asked for is its own.
-            prepare (processor, sampleRate, blockSize);
+            prepare (processor, rate, preparedBlockSize);
 
             // Every glide at its target before the impulse.
             for (auto which : AmbrelAudioProcessor::bothLines)
@@ -121,7 +130,7 @@ namespace
             Render render;
             render.reported = processor.getTailLengthSeconds();
 
-            const auto totalSamples = (juce::int64) ((2.0 * render.reported + 3.0) * sampleRate);
+            const auto totalSamples = (juce::int64) ((2.0 * render.reported + 3.0) * renderRate);
             juce::AudioBuffer<float> buffer (2, blockSize);
             juce::int64 last80 = 0, last120 = 0;
 
@@ -152,13 +161,32 @@ namespace
                 }
             }
 
-            render.lastAbove80dB = (double) last80 / sampleRate;
-            render.lastAbove120dB = (double) last120 / sampleRate;
+            render.lastAbove80dB = (double) last80 / renderRate;
+            render.lastAbove120dB = (double) last120 / renderRate;
             return render;
         }
 
         AmbrelAudioProcessor processor;
         TestPlayHead playHead;
+        double renderRate = sampleRate;
+    };
+
+    // Silent within the reported tail, and the tail no blanket maximum.
+    void expectTailHolds (const Render& render)
+    {
+        const auto reported = render.reported;
+
+        EXPECT_GT (reported, 0.0);
+        EXPECT_LE (render.lastAbove80dB, reported) << "still above -80 dBFS after the reported tail";
+        EXPECT_LE (reported, 2.0 * render.lastAbove120dB + 1.0) << "last above -120 dBFS at " << render.lastAbove120dB << " s";
+    }
+
+    class TailRender : public testing::TestWithParam<TailCase>
+    {
+    protected:
+        void SetUp() override { renderer.setUp (GetParam(), sampleRate, blockSize); }
+
+        TailRenderer renderer;
     };
 
     const TailCase tailCases[] = {
@@ -205,16 +233,76 @@ namespace
 
 TEST_P (TailRender, TheOutputFallsSilentWithinTheReportedTailWhichIsNoBlanketMaximum)
 {
-    const auto render = renderImpulse();
-    const auto reported = render.reported;
-
-    EXPECT_GT (reported, 0.0);
-    EXPECT_LE (render.lastAbove80dB, reported) << "still above -80 dBFS after the reported tail";
-    EXPECT_LE (reported, 2.0 * render.lastAbove120dB + 1.0) << "last above -120 dBFS at " << render.lastAbove120dB << " s";
+    expectTailHolds (renderer.renderImpulse());
 }
 
 INSTANTIATE_TEST_SUITE_P (Settings, TailRender, testing::ValuesIn (tailCases),
                           [] (const testing::TestParamInfo<TailCase>& info) { return std::string (info.param.name); });
+
+//==============================================================================
+// The settings that ring longest where the rate or the prepared block size changes them: a
+// resonant EQ near either end of the spectrum, and the reverbs' onset, which grows with the
+// largest block the convolutions were prepared for.
+
+namespace
+{
+    // The high band (7 to 14 kHz) with a resonant low-pass after the shortest delay.
+    constexpr ChainScenarios::LineSetting resonantHighBand[] = {
+        { "Time", 0.1f, 500.0f }, { "Feed", 0.01f, 0.5f },      { "Freq_EQShape", 1.0f, 0.0f },
+        { "Rate", 12.0f, 1.0f },  { "Freq", 11000.0f, 300.0f },
+    };
+
+    std::vector<ChainScenarios::LineSetting> withRows (std::initializer_list<ChainScenarios::LineSetting> rows)
+    {
+        std::vector<ChainScenarios::LineSetting> all (std::begin (resonantHighBand), std::end (resonantHighBand));
+        all.insert (all.end(), rows);
+        return all;
+    }
+
+    const TailCase rateCases[] = {
+        { "resonanceAtTheTopOfTheHighBand", withRows ({ { "Freq_Level", 1.0f, 0.0f } }), {}, 120.0, true },
+        { "resonanceAtTheBottomOfTheHighBand", withRows ({ { "Freq_Level", 0.0f, 0.0f } }), {} },
+        // The reversed response swells to its very end, so its onset shows in full.
+        { "reversedReverb",
+          { { "Time", 100.0f, 500.0f }, { "Feed", 0.01f, 0.5f }, { "Ambient", 1.0f, 0.0f }, { "Type", 6.0f, 1.0f } },
+          {} },
+    };
+
+    // 800 Hz is below what the EQ can be designed for: its filter is designed at a fallback rate.
+    constexpr double renderRates[] = { 800.0, 22050.0, 44100.0, 96000.0 };
+    constexpr int preparedBlockSizes[] = { 512, 32768 };
+
+    using RateCase = std::tuple<TailCase, double, int>;
+
+    class TailAcrossRates : public testing::TestWithParam<RateCase>
+    {
+    protected:
+        void SetUp() override
+        {
+            const auto& [tailCase, rate, preparedBlockSize] = GetParam();
+            renderer.setUp (tailCase, rate, preparedBlockSize);
+        }
+
+        TailRenderer renderer;
+    };
+
+    std::string rateCaseName (const testing::TestParamInfo<RateCase>& info)
+    {
+        const auto& [tailCase, rate, preparedBlockSize] = info.param;
+        return std::string (tailCase.name) + "_" + std::to_string ((int) rate) + "Hz_prepared"
+            + std::to_string (preparedBlockSize);
+    }
+}
+
+TEST_P (TailAcrossRates, TheOutputFallsSilentWithinTheReportedTail)
+{
+    expectTailHolds (renderer.renderImpulse());
+}
+
+INSTANTIATE_TEST_SUITE_P (RatesAndBlocks, TailAcrossRates,
+                          testing::Combine (testing::ValuesIn (rateCases), testing::ValuesIn (renderRates),
+                                            testing::ValuesIn (preparedBlockSizes)),
+                          rateCaseName);
 
 //==============================================================================
 namespace
@@ -313,6 +401,35 @@ TEST_F (TailAnswer, TheReverbAddsItsOnsetAndTheResponseOfItsType)
     EXPECT_EQ (AmbientReverb::responseSeconds (9), 0.0);
 }
 
+TEST_F (TailAnswer, TheReverbOnsetIsTheOneItsConvolutionHasFromTheLargestPreparedBlock)
+{
+    // What the reverb adds to the tail, against the same line without a send.
+    const auto reverbTerm = [this]
+    {
+        ChainScenarios::setLines (processor, { { "Ambient", 0.3f, 0.3f }, { "Type", 3.0f, 3.0f } });
+        const auto sending = processor.getTailLengthSeconds();
+        ChainScenarios::setLines (processor, { { "Ambient", 0.0f, 0.0f } });
+        return sending - processor.getTailLengthSeconds();
+    };
+
+    const auto response = AmbientReverb::responseSeconds (3);
+
+    prepare (processor, sampleRate, blockSize);
+    EXPECT_NEAR (reverbTerm(), 8192.0 / sampleRate + response, 1.0e-6);
+
+    // Grown for an offline render's blocks, and kept when shorter ones are asked for at that rate.
+    prepare (processor, sampleRate, 32768);
+    EXPECT_NEAR (reverbTerm(), 32768.0 / sampleRate + response, 1.0e-6);
+    prepare (processor, sampleRate, blockSize);
+    EXPECT_NEAR (reverbTerm(), 32768.0 / sampleRate + response, 1.0e-6);
+
+    // A new rate builds the reverbs again for the block size of the moment.
+    prepare (processor, 96000.0, 20000);
+    EXPECT_NEAR (reverbTerm(), 32768.0 / 96000.0 + response, 1.0e-6);
+    prepare (processor, 44100.0, blockSize);
+    EXPECT_NEAR (reverbTerm(), 8192.0 / 44100.0 + response, 1.0e-6);
+}
+
 TEST_F (TailAnswer, AskedWithoutAllocatingAndFromAnotherThreadWhileBlocksRun)
 {
     ChainScenarios::setLines (processor, { { "Ambient", 0.5f, 0.5f }, { "Freq_EQShape", 2.0f, 1.0f } });
@@ -325,29 +442,32 @@ TEST_F (TailAnswer, AskedWithoutAllocatingAndFromAnotherThreadWhileBlocksRun)
         EXPECT_GT (tail, 0.0);
     }
 
-    std::atomic<bool> done { false };
-    std::atomic<int> answers { 0 };
+    // The blocks run on a thread of their own until enough answers came while they ran.
+    constexpr int answersWanted = 100;
+    std::atomic<bool> blocksRunning { true };
+    std::atomic<int> answersWhileRunning { 0 };
     std::atomic<bool> allFinite { true };
 
-    std::thread asker (
+    std::thread audioThread (
         [&]
         {
-            while (! done.load())
-            {
-                const auto tail = processor.getTailLengthSeconds();
-                allFinite = allFinite && std::isfinite (tail) && tail > 0.0;
-                ++answers;
-            }
+            for (int block = 0; block < 200 || answersWhileRunning.load() < answersWanted; ++block)
+                processSilence (processor, 1);
+
+            blocksRunning = false;
         });
 
-    processSilence (processor, 200);
+    while (blocksRunning.load())
+    {
+        const auto tail = processor.getTailLengthSeconds();
+        allFinite = allFinite && std::isfinite (tail) && tail > 0.0;
 
-    // At least one answer came while blocks ran, whatever the machine's pace.
-    while (answers.load() == 0)
-        std::this_thread::yield();
+        if (blocksRunning.load())
+            ++answersWhileRunning;
+    }
 
-    done = true;
-    asker.join();
+    audioThread.join();
+    EXPECT_GE (answersWhileRunning.load(), answersWanted);
     EXPECT_TRUE (allFinite.load());
 }
 
@@ -405,7 +525,8 @@ TEST (TailEqRing, FiltersOfTheDesignDieAwayWithinTheirRingTime)
     for (const auto& c : cases)
     {
         constexpr double dropDb = 100.0;
-        const auto ring = TailLength::eqRingSeconds (c.filterType, c.frequency, c.level, sampleRate, dropDb);
+        const auto ring =
+            TailLength::eqRingSeconds (c.filterType, { c.frequency, c.frequency }, c.level, sampleRate, sampleRate, dropDb);
         const auto t = EqCoefficients::doublePrecisionTarget (c.filterType, c.frequency, c.level, sampleRate);
 
         // The impulse response in double precision: its last sample above -100 dB (of the input).
@@ -427,6 +548,45 @@ TEST (TailEqRing, FiltersOfTheDesignDieAwayWithinTheirRingTime)
         EXPECT_GE (ring, measured) << "type " << c.filterType << ", level " << c.level;
         EXPECT_LE (ring, 2.0 * measured + 0.01) << "type " << c.filterType << ", level " << c.level;
     }
+}
+
+TEST (TailEqRing, IsTheLongestAnywhereInTheBandAsTheFilterIsDesigned)
+{
+    // Every band's ring against the longest of its own frequencies in fine steps, at rates where
+    // the band's top lies below, near and beyond what the design allows.
+    constexpr double dropDb = 130.0;
+    const EqCase shapes[] = { { FilterTypeCode::lowPass, 0.0f, 12.0f },
+                              { FilterTypeCode::highPass, 0.0f, 12.0f },
+                              { FilterTypeCode::peak, 0.0f, 12.0f },
+                              { FilterTypeCode::lowPass, 0.0f, 0.3f } };
+
+    for (const auto rate : { 8000.0, 22050.0, 32000.0, 44100.0, 96000.0 })
+        for (int row = 0; row <= 6; ++row)
+            if (const auto band = EqSelection::sweepBandForIndex (row))
+                for (const auto& c : shapes)
+                {
+                    auto longest = 0.0;
+
+                    for (int step = 0; step <= 400; ++step)
+                    {
+                        const auto f = band->low + (band->high - band->low) * (float) step / 400.0f;
+                        longest =
+                            std::max (longest, TailLength::eqRingSeconds (c.filterType, { f, f }, c.level, rate, rate, dropDb));
+                    }
+
+                    const auto ring = TailLength::eqRingSeconds (c.filterType, *band, c.level, rate, rate, dropDb);
+                    EXPECT_NEAR (ring, longest, longest * 1.0e-9)
+                        << "type " << c.filterType << ", level " << c.level << ", row " << row << " at " << rate << " Hz";
+                }
+}
+
+TEST (TailEqRing, LastsAsManySamplesAsTheDesignAtTheRateTheSamplesPass)
+{
+    // Below the lowest rate it designs for, the EQ is designed at a fallback rate and runs at the host's.
+    const SweepBand band { 7000.0f, 14000.0f };
+    const auto designed = TailLength::eqRingSeconds (FilterTypeCode::lowPass, band, 12.0f, 44100.0, 44100.0, 100.0);
+    EXPECT_NEAR (TailLength::eqRingSeconds (FilterTypeCode::lowPass, band, 12.0f, 44100.0, 800.0, 100.0),
+                 designed * 44100.0 / 800.0, 1.0e-9);
 }
 
 TEST (TailLimiter, AddsNoMoreThanItsMakeUpToAQuietSignal)

@@ -114,11 +114,16 @@ namespace ChainScenarios
                     { "Type", ambientType, ambientType } });
     }
 
-    // Every reverb a line sends into exists and holds a response of its own rather than the
-    // starting unit impulse. A bypassed line sends nothing, and a reverb with no ambient amount
-    // takes up no response.
+    // Every reverb a line sends into exists and holds the response of its type rather than the
+    // starting unit impulse or a response asked for before. A bypassed line sends nothing, and a
+    // reverb with no ambient amount takes up no response. The unit impulse is resampled to the
+    // rate too (two samples at 96 kHz), so only a length that fits the requested response shows
+    // that it is in: no longer than its file at this rate, and, trimmed of its silent ends, far
+    // longer than a tenth of it.
     inline bool responsesInstalled (AmbrelAudioProcessor& processor)
     {
+        const auto rate = processor.getSampleRate();
+
         for (auto which : AmbrelAudioProcessor::bothLines)
         {
             auto line = processor.line (which);
@@ -126,7 +131,15 @@ namespace ChainScenarios
             if (line.isBypassParam->get() || ! (line.ambientParam->get() > 0.0f))
                 continue;
 
-            if (line.reverb == nullptr || line.reverb->convolution->getCurrentIRSize() <= 1)
+            const auto type = AmbientReverb::typeFromValue (line.typeParam->get());
+            const auto responseSamples = AmbientReverb::responseSeconds (type) * rate;
+
+            if (line.reverb == nullptr || line.irType != type)
+                return false;
+
+            const auto installedSamples = (double) line.reverb->convolution->getCurrentIRSize();
+
+            if (! (installedSamples > responseSamples / 10.0 && installedSamples <= responseSamples + 1.0))
                 return false;
         }
 
