@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace
 {
@@ -27,7 +28,8 @@ namespace
         if (error || path.empty())
             return std::nullopt;
 
-        return path;
+        // A missing path ending in ".." comes back with a trailing separator, which has no name.
+        return path.has_filename() ? path : path.parent_path();
     }
 
     // The name a folder stores for one of its entries: `name` itself when it has such an entry,
@@ -66,6 +68,62 @@ namespace
 
         return spelt;
     }
+
+    std::set<fs::path> namesIn (const fs::path& folder)
+    {
+        std::error_code error;
+        std::set<fs::path> names;
+
+        for (fs::directory_iterator entry (folder, error), end; ! error && entry != end; entry.increment (error))
+            names.insert (entry->path().filename());
+
+        return names;
+    }
+
+    // Whether a listed entry, spelt in another letter case, is reached though the folder does not
+    // list that spelling; nothing when the name has no letter to tell by. Looking needs no write.
+    std::optional<bool> showsFolding (const fs::path& folder, const std::set<fs::path>& listed, const fs::path& name)
+    {
+        const auto text = textOf (name);
+        const auto upper = text.toUpperCase();
+        const auto other = fs::u8path ((upper != text ? upper : text.toLowerCase()).toStdString());
+
+        if (other == name)
+            return std::nullopt;
+
+        // A file system that keeps case lists each spelling on its own, or lacks the other one.
+        std::error_code error;
+        return listed.count (other) == 0 && fs::exists (fs::symlink_status (folder / other, error));
+    }
+
+    // Whether the file system of a folder folds letter case, as its entries show, else as the
+    // folder's own name in its parent shows; one that cannot tell is taken to keep case.
+    bool foldsCase (fs::path folder)
+    {
+        // A folder yet to be made takes the rules of the one it would be made in.
+        std::error_code error;
+
+        while (! fs::exists (folder, error) && folder.has_relative_path())
+            folder = folder.parent_path();
+
+        const auto listed = namesIn (folder);
+        auto told = false;
+
+        // Any one entry will do: a file system may fold some letters only.
+        for (const auto& name : listed)
+        {
+            const auto shown = showsFolding (folder, listed, name);
+
+            if (shown.value_or (false))
+                return true;
+
+            told = told || shown.has_value();
+        }
+
+        const auto parent = folder.parent_path();
+        return ! told && folder.has_relative_path()
+            && showsFolding (parent, namesIn (parent), folder.filename()).value_or (false);
+    }
 }
 
 bool FileIdentity::isSameFile (const juce::File& first, const juce::File& second)
@@ -87,6 +145,20 @@ bool FileIdentity::isSameFile (const juce::File& first, const juce::File& second
 
     if (*firstPath == *secondPath)
         return true;
+
+    // A file that is missing has no inode to compare, yet the next write through either path
+    // makes it: the same folder and a name that folder takes for the same.
+    if (! fs::exists (*firstPath, error) || ! fs::exists (*secondPath, error))
+    {
+        const auto firstName = firstPath->filename();
+        const auto secondName = secondPath->filename();
+
+        if (! isSameFile (juce::File (textOf (firstPath->parent_path())), juce::File (textOf (secondPath->parent_path()))))
+            return false;
+
+        return firstName == secondName
+            || (textOf (firstName).equalsIgnoreCase (textOf (secondName)) && foldsCase (firstPath->parent_path()));
+    }
 
     // Spellings that differ only in letter case reach one file on a file system that folds case;
     // some such file systems (those served through FUSE) give each spelling an inode of its own.

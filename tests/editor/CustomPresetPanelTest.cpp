@@ -10,6 +10,7 @@
 #include <csignal>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -421,6 +422,36 @@ TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
 
     EXPECT_EQ (dir().findChildFiles (juce::File::findFilesAndDirectories, false).size(), filesBefore)
         << "a temporary file was left behind";
+}
+
+TEST_F (CustomPresets, SaveRefusesTheDirectionsFileWhileItIsMissing)
+{
+    // Deleted after start-up: a preset saved under its name would be written over by the slot's line.
+    setDistinctValues();
+    userFolder().createDirectory();
+    const auto link = userFolder().getChildFile ("documents");
+    ASSERT_TRUE (dir().getParentDirectory().createSymbolicLink (link, true));
+    const BindMount secondMount (dir(), userFolder().getChildFile ("mounted"));
+    ASSERT_TRUE (directions().deleteFile());
+    const auto before = snapshot (1);
+
+    std::vector<std::pair<const char*, juce::File>> spellings = {
+        { "its own path", directions() },
+        { "through a linked Documents folder", link.getChildFile ("KelvaneStudio_Brisvale").getChildFile ("directions.kvndir") },
+    };
+
+    if (secondMount.isMounted())
+        spellings.push_back ({ "through a second mount of the preset folder",
+                               userFolder().getChildFile ("mounted").getChildFile ("directions.kvndir") });
+
+    for (const auto& [name, chosen] : spellings)
+    {
+        SCOPED_TRACE (name);
+        save (chosen);
+        expectAlert ("THE DIRECTIONS FILE CANNOT HOLD A PRESET");
+        expectUnchanged (before, 1);
+        pointer->clickOn (alert());
+    }
 }
 
 TEST_F (CustomPresets, APathWithALineBreakIsRefused)

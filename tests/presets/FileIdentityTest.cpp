@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "presets/FileIdentity.h"
+#include "presets/PresetFile.h"
 #include "presets/PresetFolder.h"
 #include "presets/SlotFiles.h"
 #include "support/BindMount.h"
 #include "support/CaseFoldingMount.h"
 #include "support/TemporaryHome.h"
+
+#include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -30,7 +34,7 @@ namespace
 
         void TearDown() override { root.deleteRecursively(); }
 
-        void expectSpellings (std::initializer_list<Spelling> spellings)
+        void expectSpellings (const std::vector<Spelling>& spellings)
         {
             for (const auto& spelling : spellings)
             {
@@ -55,17 +59,22 @@ TEST_F (FileIdentityTest, OneFileHoweverItsPathIsSpelt)
     const auto hardLink = root.getChildFile ("hard.kvndd");
     ASSERT_EQ (link (file.getFullPathName().toRawUTF8(), hardLink.getFullPathName().toRawUTF8()), 0);
 
-    expectSpellings ({
+    const std::vector<Spelling> throughItsFolder = {
         { "its own path", file, true },
         { "through \"./\"", juce::File (folder.getFullPathName() + "/./directions.kvndir"), true },
         { "through \"..\"", juce::File (folder.getFullPathName() + "/../presets/directions.kvndir"), true },
         { "through a linked folder", linkedFolder.getChildFile ("directions.kvndir"), true },
-        { "through a link to the file", linkedFile, true },
-        { "through a hard link", hardLink, true },
         { "another file beside it", folder.getChildFile ("other.kvndd"), false },
         { "another file through a linked folder", linkedFolder.getChildFile ("other.kvndd"), false },
         { "the folder", folder, false },
-    });
+    };
+
+    expectSpellings (throughItsFolder);
+    expectSpellings ({ { "through a link to the file", linkedFile, true }, { "through a hard link", hardLink, true } });
+
+    // Missing, it is still the file that a write through those paths would make.
+    ASSERT_TRUE (file.deleteFile());
+    expectSpellings (throughItsFolder);
 }
 
 TEST_F (FileIdentityTest, OneFileThroughASecondMountOfItsFolder)
@@ -75,9 +84,21 @@ TEST_F (FileIdentityTest, OneFileThroughASecondMountOfItsFolder)
     if (! secondMount.isMounted())
         GTEST_SKIP() << "this process may not mount a folder a second time";
 
-    expectSpellings (
-        { { "through the second mount", root.getChildFile ("mounted").getChildFile ("directions.kvndir"), true },
-          { "another file through the second mount", root.getChildFile ("mounted").getChildFile ("x.kvndd"), false } });
+    const auto mounted = root.getChildFile ("mounted");
+    const std::vector<Spelling> spellings = {
+        { "through the second mount", mounted.getChildFile ("directions.kvndir"), true },
+        { "another file through the second mount", mounted.getChildFile ("x.kvndd"), false },
+    };
+
+    expectSpellings (spellings);
+    ASSERT_TRUE (file.deleteFile());
+    expectSpellings (spellings);
+
+    // A folder that is missing as well is told by its own folder and name, and so on up.
+    const auto later = folder.getChildFile ("later").getChildFile ("directions.kvndir");
+    EXPECT_TRUE (FileIdentity::isSameFile (mounted.getChildFile ("later").getChildFile ("directions.kvndir"), later));
+    EXPECT_FALSE (FileIdentity::isSameFile (mounted.getChildFile ("later").getChildFile ("x.kvndd"), later));
+    EXPECT_FALSE (FileIdentity::isSameFile (mounted.getChildFile ("sooner").getChildFile ("directions.kvndir"), later));
 }
 
 TEST_F (FileIdentityTest, LetterCaseTellsFilesApartWhereTheFileSystemKeepsIt)
@@ -91,8 +112,16 @@ TEST_F (FileIdentityTest, LetterCaseTellsFilesApartWhereTheFileSystemKeepsIt)
     expectSpellings ({ { "capitalised, missing", capitalised, false } });
 
     ASSERT_TRUE (capitalised.replaceWithText ("another file"));
-    expectSpellings ({ { "capitalised, a file of its own", capitalised, false },
-                       { "capitalised folder", root.getChildFile ("Presets").getChildFile ("directions.kvndir"), false } });
+    const auto capitalisedFolder = root.getChildFile ("Presets").getChildFile ("directions.kvndir");
+    expectSpellings (
+        { { "capitalised, a file of its own", capitalised, false }, { "capitalised folder", capitalisedFolder, false } });
+
+    // With the file missing, as the folder's entries tell, then as the folder's own name does.
+    ASSERT_TRUE (file.deleteFile());
+    expectSpellings ({ { "capitalised, the file missing", capitalised, false },
+                       { "capitalised folder, the file missing", capitalisedFolder, false } });
+    ASSERT_TRUE (capitalised.deleteFile());
+    expectSpellings ({ { "capitalised, both missing in an empty folder", capitalised, false } });
 }
 
 TEST_F (FileIdentityTest, OneFileInAnyLetterCaseOnAFileSystemThatFoldsIt)
@@ -116,12 +145,25 @@ TEST_F (FileIdentityTest, OneFileInAnyLetterCaseOnAFileSystemThatFoldsIt)
         { presets.getChildFile ("Directions2.kvndir"), false },
     };
 
-    for (const auto& [path, same] : spellings)
+    const auto expectSpellings = [&] (const char* state)
     {
-        SCOPED_TRACE (path.getFullPathName());
-        EXPECT_EQ (FileIdentity::isSameFile (path, onFat), same);
-        EXPECT_EQ (FileIdentity::isSameFile (onFat, path), same);
-    }
+        SCOPED_TRACE (state);
+
+        for (const auto& [path, same] : spellings)
+        {
+            SCOPED_TRACE (path.getFullPathName());
+            EXPECT_EQ (FileIdentity::isSameFile (path, onFat), same);
+            EXPECT_EQ (FileIdentity::isSameFile (onFat, path), same);
+        }
+    };
+
+    expectSpellings ("the file there");
+
+    // Missing, as the folder's entries tell the file system folds case, then as its own name does.
+    ASSERT_TRUE (onFat.deleteFile());
+    expectSpellings ("the file missing");
+    ASSERT_TRUE (presets.getChildFile ("other.kvndd").deleteFile());
+    expectSpellings ("the file missing from an empty folder");
 }
 
 TEST_F (FileIdentityTest, PathsThatCannotBeResolvedMatchOnlyThemselves)
@@ -157,9 +199,56 @@ TEST (SaveRefusals, HoldForTheFilesInAnyLetterCaseOnAFileSystemThatFoldsIt)
     EXPECT_TRUE (SlotFiles::isDirectionsFile (dir.getChildFile ("Directions.kvndir")));
     EXPECT_TRUE (SlotFiles::isDirectionsFile (dir.getSiblingFile ("kelvanestudio_brisvale").getChildFile ("DIRECTIONS.kvndir")));
     EXPECT_TRUE (SlotFiles::isFactoryPresetFile (dir.getChildFile ("Factory_Presets_3.kvndd")));
+    // Missing until the next start-up writes it over whatever was saved there.
+    EXPECT_TRUE (SlotFiles::isFactoryPresetFile (dir.getChildFile ("Factory_Presets_4.kvndd")));
 
     EXPECT_FALSE (SlotFiles::isDirectionsFile (dir.getChildFile ("Mine.kvndd")));
-    EXPECT_FALSE (SlotFiles::isFactoryPresetFile (dir.getChildFile ("Factory_Presets_4.kvndd")));
+    EXPECT_FALSE (SlotFiles::isFactoryPresetFile (dir.getChildFile ("Factory_Presets_10.kvndd")));
+}
+
+TEST (SaveRefusals, HoldForMissingFilesThroughASecondPathToTheFolder)
+{
+    TemporaryHome home;
+    const auto dir = PresetFolder::location();
+    const auto directions = PresetFolder::directionsFile (dir);
+    ASSERT_TRUE (dir.createDirectory());
+    ASSERT_TRUE (directions.replaceWithText ("directions"));
+    ASSERT_TRUE (directions.deleteFile());
+
+    // The preset folder mounted a second time where this process may mount, else a linked folder.
+    const BindMount secondMount (dir, juce::File ("~/mounted"));
+    const auto secondPath = juce::File (secondMount.isMounted() ? "~/mounted" : "~/linked");
+
+    if (! secondMount.isMounted())
+    {
+        ASSERT_TRUE (dir.createSymbolicLink (secondPath, true));
+    }
+
+    juce::Array<juce::var> values;
+
+    for (int i = 0; i < 41; ++i)
+        values.add (0.5);
+
+    // As SAVE goes about it: the preset folder's own files are refused before anything is written.
+    const auto save = [&values] (const juce::File& chosen) -> std::optional<SlotFiles::SaveResult>
+    {
+        if (SlotFiles::isFactoryPresetFile (chosen) || SlotFiles::isDirectionsFile (chosen))
+            return std::nullopt;
+
+        return SlotFiles::savePresetForSlot (chosen, values, 3);
+    };
+
+    EXPECT_EQ (save (secondPath.getChildFile ("directions.kvndir")), std::nullopt);
+    EXPECT_EQ (save (secondPath.getChildFile ("factory_presets_4.kvndd")), std::nullopt);
+    EXPECT_EQ (dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0);
+
+    // Any other name there is the user's own file, and keeps the preset.
+    const auto mine = secondPath.getChildFile ("mine.kvndd");
+    EXPECT_EQ (save (mine), SlotFiles::SaveResult::saved);
+    EXPECT_EQ (dir.getChildFile ("mine.kvndd").loadFileAsString(), PresetFile::toText (values));
+    const auto lines = PresetFolder::readDirections (directions, PresetFolder::numSlots);
+    ASSERT_EQ (lines.size(), (size_t) PresetFolder::numSlots);
+    EXPECT_EQ (lines[2], mine.getFullPathName());
 }
 
 TEST (SaveRefusals, ADocumentsFolderThatCannotBeResolvedRefusesNothingAndTheSaveFails)
