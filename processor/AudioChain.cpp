@@ -314,12 +314,13 @@ std::optional<TailLength::LineRing> AmbrelAudioProcessor::lineRing (Line which) 
                                                             sampleRate, ring.dropDb);
     }
 
-    // Unbuilt reverbs are counted with the least onset they can be built with.
-    const auto onset = std::max (reverbOnsetSamples.load (std::memory_order_relaxed), CustomConvReverb::fixedLatency);
-
     if (l.ambientParam->get() > 0.0f)
+    {
+        // Unbuilt reverbs are counted with the least onset they can be built with.
+        const auto onset = std::max (reverbOnsetSamples.load (std::memory_order_relaxed), CustomConvReverb::fixedLatency);
         ring.reverbSeconds =
             onset / sampleRate + AmbientReverb::responseSeconds (AmbientReverb::typeFromValue (l.typeParam->get()));
+    }
 
     return ring;
 }

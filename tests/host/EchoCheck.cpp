@@ -65,10 +65,7 @@ namespace
 
         return instance;
     }
-}
 
-namespace
-{
     // The host's transport rolls, held a quarter into the bar: a one-bar EQ cycle at its top.
     class HeldTransport : public juce::AudioPlayHead
     {
