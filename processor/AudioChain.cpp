@@ -211,7 +211,7 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     }
 
     rebuildChain (sampleRate, capacity);
-    measureLatency (sampleRate, blockSize);
+    runProbeBlock (blockSize);
 }
 
 void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
@@ -250,19 +250,16 @@ void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
         line (which).biquad->sampleRate = (double) (float) sampleRate;
 }
 
-// The reported latency is what one block of the chain takes to run, in samples.
-void AmbrelAudioProcessor::measureLatency (double sampleRate, int blockSize)
+// One silent block through the whole chain after a rebuild: every stage starts one block on, as
+// after a host's block. It is not timed, and the host is told no latency: the chain delays no
+// sample (a reverb's onset is part of its sound), so a host that compensates must not shift it.
+void AmbrelAudioProcessor::runProbeBlock (int blockSize)
 {
     latencyProbeBuffer.setSize (getTotalNumInputChannels(), blockSize, false, false, false);
     latencyProbeBuffer.clear();
 
     juce::MidiBuffer noMidi;
-    const auto startTicks = juce::Time::getHighResolutionTicks();
     processBlock (latencyProbeBuffer, noMidi);
-    const auto elapsedTicks = juce::Time::getHighResolutionTicks() - startTicks;
-
-    measuredLatency = (int32_t) (juce::Time::highResolutionTicksToSeconds (elapsedTicks) * sampleRate);
-    setLatencySamples (measuredLatency);
 }
 
 //==============================================================================

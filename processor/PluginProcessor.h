@@ -272,7 +272,6 @@ public:
     std::unique_ptr<juce::AudioParameterFloat> sizeChangerParam;
     float preparedSampleRate = 0.0f;
     float preparedBlockSize = 0.0f;
-    int32_t measuredLatency = 0;
     juce::AudioBuffer<float> latencyProbeBuffer;
 
     // What the reverbs, the limiter and the work buffers' allocations are prepared for: the rate of
@@ -313,7 +312,7 @@ private:
     void growBlockCapacity (int capacity);
     void publishReverbOnset() noexcept;
     void rebuildChain (double sampleRate, int capacity);
-    void measureLatency (double sampleRate, int blockSize);
+    void runProbeBlock (int blockSize);
 
     // What one line would ring on with if the input stopped now; nothing while it is bypassed.
     std::optional<TailLength::LineRing> lineRing (Line which) noexcept;

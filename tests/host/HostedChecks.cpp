@@ -5,6 +5,7 @@
 #include "CheckContext.h"
 #include "ExpectedIdentity.h"
 #include "ExpectedParameters.h"
+#include "HostedParameter.h"
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -213,7 +214,13 @@ void checkHostedLatency (CheckContext& context)
     if (instance == nullptr)
         return;
 
-    for (const double sampleRate : { 44100.0, 96000.0 })
+    // The chain delays nothing, so with the main bypass on a click leaves at the sample it
+    // came in, on the timeline the host compensates by the latency it was told. Blocks stay
+    // within the prepared 512 samples, the most the host prepared its own buffers for.
+    constexpr int clickAt = 3000;
+    const int blockSizes[] = { 512, 7, 333, 512, 256, 100, 512, 512, 512, 512 };
+
+    for (const double sampleRate : { 44100.0, 48000.0, 96000.0 })
     {
         const auto what = "at " + juce::String (sampleRate, 0) + " Hz";
         instance->prepareToPlay (sampleRate, 512);
@@ -224,22 +231,58 @@ void checkHostedLatency (CheckContext& context)
         if (processor == nullptr)
             return;
 
-        // The plug-in measures its latency when it is activated and tells the host through an
-        // asynchronous restart, which the host handles on its message thread.
+        // A latency change reaches the host through an asynchronous restart, handled on its
+        // message thread: wait until the host holds whatever the plug-in now reports.
         const int reported = (int) processor->getLatencySamples();
-        const auto deadline = juce::Time::getMillisecondCounter() + 3000;
+        processor->release();
+        const auto deadline = juce::Time::getMillisecondCounter() + 30000;
 
         while (instance->getLatencySamples() != reported && juce::Time::getMillisecondCounter() < deadline)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 
         const int latency = instance->getLatencySamples();
-        processor->release();
-
         context.note ("latency " + what + ": " + juce::String (latency) + " samples");
-        context.expect (latency >= 0, "negative latency " + what);
-        context.expect (latency < (int) sampleRate, "latency of a second or more " + what);
         context.expectEquals (latency, reported,
                               "the latency the host sees " + what + " (the plug-in reports " + juce::String (reported) + ")");
+        context.expectEquals (latency, 0, "the latency the host sees " + what);
+
+        context.expect (HostedParameter::setPlain (*instance, "Main_is_Bypass", 1.0), "the host shows no Main_is_Bypass");
+
+        juce::MidiBuffer midi;
+        int start = 0, peakAt = -1;
+        float peak = 0.0f;
+
+        for (const int blockSize : blockSizes)
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            buffer.clear();
+
+            if (clickAt >= start && clickAt < start + blockSize)
+                for (int channel = 0; channel < 2; ++channel)
+                    buffer.setSample (channel, clickAt - start, 1.0f);
+
+            instance->processBlock (buffer, midi);
+
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < blockSize; ++i)
+                    if (const auto level = std::abs (buffer.getSample (channel, i)); level > peak)
+                    {
+                        peak = level;
+                        peakAt = start + i;
+                    }
+
+            start += blockSize;
+        }
+
+        const auto compensated = peakAt - latency;
+        const auto shift = compensated - clickAt;
+        context.expect (peakAt >= 0 && shift == 0,
+                        "with the main bypass on " + what + ", the click at sample " + juce::String (clickAt)
+                            + " comes back at sample " + juce::String (compensated) + " of the compensated timeline ("
+                            + (shift < 0 ? juce::String (-shift) + " samples early)" : juce::String (shift) + " samples late)"));
+        context.expectNear (peak, 1.0, 1.0e-6, "the click's level with the main bypass on " + what);
+
+        HostedParameter::setPlain (*instance, "Main_is_Bypass", 0.0);
         instance->releaseResources();
     }
 }

@@ -105,8 +105,7 @@ TEST_F (AudioChainTest, FirstPreparationBuildsTheWholeChain)
     EXPECT_EQ (processor.preparedSampleRate, 48000.0f);
     EXPECT_EQ (processor.preparedBlockSize, 512.0f);
     EXPECT_EQ (processor.currentSampleRate, 48000.0f);
-    EXPECT_GE (processor.measuredLatency, 0);
-    EXPECT_EQ (processor.getLatencySamples(), processor.measuredLatency);
+    EXPECT_EQ (processor.getLatencySamples(), 0);
     EXPECT_EQ (processor.latencyProbeBuffer.getNumChannels(), 2);
     EXPECT_EQ (processor.latencyProbeBuffer.getNumSamples(), 512);
 }
@@ -119,7 +118,6 @@ TEST_F (AudioChainTest, SameRateWithAnotherBlockSizeOnlyResizesTheWorkBuffers)
     const auto* reverb = processor.upperReverb.get();
     const auto* memory = processor.upperDelayBuffer.getReadPointer (0);
     const auto state = processor.upperDelay;
-    const auto latency = processor.measuredLatency;
 
     processor.prepareToPlay (48000.0, 256);
 
@@ -129,7 +127,7 @@ TEST_F (AudioChainTest, SameRateWithAnotherBlockSizeOnlyResizesTheWorkBuffers)
     EXPECT_EQ (processor.upperReverb.get(), reverb);
     EXPECT_EQ (processor.upperDelayBuffer.getReadPointer (0), memory);
     EXPECT_EQ (processor.upperDelay.writeIndex, state.writeIndex);
-    EXPECT_EQ (processor.measuredLatency, latency);
+    EXPECT_EQ (processor.latencyProbeBuffer.getNumSamples(), 512);
     EXPECT_GT (memoryMagnitude (processor.upperDelayBuffer), 0.0f);
 }
 
