@@ -1,4 +1,4 @@
--- Helpers shared by the two halves of the session round trip (ardour7-lua scripts).
+-- Helpers shared by the ardour7-lua scripts of the session round trip and the click export.
 
 local common = {}
 
@@ -21,12 +21,13 @@ function common.close (a, b)
     return a ~= nil and b ~= nil and math.abs (a - b) <= common.tolerance
 end
 
--- Parameter lookup by display name; a name must be unique to be used here.
-function common.parameterIndex (proc, name)
+-- Parameter lookup by display name among the first `count` parameters (all when not given); a
+-- name must be unique there to be used here.
+function common.parameterIndex (proc, name, count)
     local plugin = proc:to_insert():plugin (0)
     local found = nil
 
-    for i = 0, plugin:parameter_count() - 1 do
+    for i = 0, (count or plugin:parameter_count()) - 1 do
         if plugin:parameter_label (i) == name then
             if found ~= nil then
                 return nil
@@ -102,6 +103,52 @@ function common.writeExpected (path, expected)
     end
     file:write ("}\n")
     file:close()
+end
+
+-- The click session, in samples at its rate: one click a quarter second into a region that sits
+-- a quarter second into a session range starting at 0, so the click is at half a second.
+common.clickTrack = "Impulse"
+common.clickLevel = 0.5
+
+function common.clickLayout (rate)
+    return {
+        sourceLength = rate * 3 // 2,
+        regionPosition = rate // 4,
+        clickInSource = rate // 4,
+        sessionLength = rate * 2,
+    }
+end
+
+-- The main bypass (Main_is_Bypass) shows as "Bypass", and so does the host bypass the VST3
+-- wrapper adds after the preset switches: look among the plug-in's own parameters only.
+common.mainBypass = "Bypass"
+
+function common.mainBypassIndex (proc)
+    return common.parameterIndex (proc, common.mainBypass, common.firstSlotSwitch)
+end
+
+function common.rateName (rate)
+    return string.format ("%g kHz", rate / 1000)
+end
+
+-- Waits for the engine to run some process cycles, so that what the plug-in told the host on
+-- being prepared (its latency among it) has been taken in.
+function common.settle()
+    local cycles, limitMs = 32, 20000
+    if not ARDOUR.LuaAPI.wait_for_process_callback (cycles, limitMs) then
+        common.check (false, string.format ("the engine ran %d process cycles within %d ms", cycles, limitMs))
+    end
+end
+
+-- The latency Ardour compensates for the plug-in, and for its track, must be 0: the chain
+-- delays nothing.
+function common.checkLatency (proc, what)
+    local latency = proc:signal_latency()
+    local route = Session:route_by_name (common.clickTrack)
+    local routeLatency = route:isnil() and -1 or route:signal_latency()
+    return common.check (latency == 0 and routeLatency == 0,
+                         string.format ("%s: Ardour reads a latency of %d samples for the plug-in (%d for its track)",
+                                        what, latency, routeLatency))
 end
 
 return common

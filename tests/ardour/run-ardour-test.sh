@@ -2,18 +2,25 @@
 # Loads the freshly built bundle into Ardour 7 headlessly (Dummy backend, temporary HOME): one
 # process creates a session with the plug-in, edits parameters, rolls and saves; a new process
 # reopens the session and checks the values (one process cannot load a second session cleanly);
-# a third changes the engine's buffer size while the plug-in plays.
+# a third changes the engine's buffer size while the plug-in plays. Then, at 48 and 96 kHz, a
+# session whose track holds a click played through the plug-in with its main bypass on: Ardour
+# must read a latency of 0 for the plug-in, and Ardour's own exporter (run twice) must put the
+# click where the track has it; a latency the plug-in reports but does not have shifts it early.
 # Usage: run-ardour-test.sh <path to the built .vst3 bundle>
 set -u
 
 bundle=${1:?usage: run-ardour-test.sh <bundle.vst3>}
 scripts=$(cd "$(dirname "$0")" && pwd)
 ardourLua=${BRISVALE_ARDOUR_LUA:-ardour7-lua}
+ardourExport=${BRISVALE_ARDOUR_EXPORT:-ardour7-export}
 scanner=${BRISVALE_ARDOUR_SCANNER:-/usr/lib/ardour7/ardour-vst3-scanner}
 limit=${BRISVALE_ARDOUR_TIMEOUT:-120}
+# seconds an export may take to start rendering once it has named its file (see exportOnce)
+exportStall=${BRISVALE_ARDOUR_EXPORT_STALL:-15}
+exportAttempts=6
 
-if ! command -v "$ardourLua" >/dev/null || [ ! -x "$scanner" ]; then
-    echo "Ardour 7 (ardour7-lua, ardour-vst3-scanner) is not installed: skipped"
+if ! command -v "$ardourLua" >/dev/null || ! command -v "$ardourExport" >/dev/null || [ ! -x "$scanner" ]; then
+    echo "Ardour 7 (ardour7-lua, ardour7-export, ardour-vst3-scanner) is not installed: skipped"
     exit 77
 fi
 
@@ -27,6 +34,8 @@ fi
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
 session=$work/session
+# common.sessionName, which the exporter is given
+sessionName=brisvale
 log=$work/log
 passed=0
 failed=0
@@ -38,12 +47,14 @@ record()
     echo "$1: $2"
 }
 
-# Runs one ardour7-lua script on a session folder and counts the PASS/FAIL lines it prints; a
-# status other than 0 (a crash or an abort on the way out included) is a failure of its own.
+# Runs one ardour7-lua script on a session folder (and any further arguments) and counts the
+# PASS/FAIL lines it prints; a status other than 0 (a crash or an abort on the way out included)
+# is a failure of its own. Returns 0 when the script ran to its end.
 runHalf()
 {
     local what=$1 script=$2 folder=$3 status
-    timeout -k 10 "$limit" stdbuf -oL "$ardourLua" "$scripts/$script" "$scripts" "$folder" </dev/null >"$log" 2>&1
+    shift 3
+    timeout -k 10 "$limit" stdbuf -oL "$ardourLua" "$scripts/$script" "$scripts" "$folder" "$@" </dev/null >"$log" 2>&1
     status=$?
     grep -E '^(PASS|FAIL): ' "$log"
     passed=$((passed + $(grep -c '^PASS: ' "$log")))
@@ -54,12 +65,75 @@ runHalf()
         echo "---- ardour7-lua output ----"
         cat "$log"
         echo "----"
+        return 1
     fi
 }
 
-installed=$HOME/.vst3/$(basename "$bundle")
+# One run of the exporter, under the usual time limit (which also holds should this script be
+# stopped); its status, or 124 when it was stopped. Ardour 7.3's exporter names its file, then its
+# export start takes the engine's process lock and waits for the butler, which may still be waiting
+# for that lock to finish the work queued while the session loaded: now and then it never starts
+# rendering (about one run in ten here, at either rate, with or without any plug-in). A run that
+# has not started rendering $exportStall s after naming its file (normally a fraction of a second
+# later) is stopped, and exportSession makes it again.
+exportOnce()
+{
+    local folder=$1 output=$2 pid announced=
+
+    timeout -k 10 "$limit" stdbuf -oL "$ardourExport" -b float -o "$output" "$folder" "$sessionName" \
+        </dev/null >"$log" 2>&1 &
+    pid=$!
+
+    while kill -0 "$pid" 2>/dev/null; do
+        if grep -q 'Exporting' "$log"; then
+            announced=
+        elif grep -q '^\* Writing' "$log"; then
+            announced=${announced:-$SECONDS}
+        fi
+
+        if [ -n "$announced" ] && [ $((SECONDS - announced)) -ge "$exportStall" ]; then
+            # timeout passes the signal on, and kills what does not end
+            kill -TERM "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+            return 124
+        fi
+        sleep 0.2
+    done
+
+    wait "$pid" 2>/dev/null
+}
+
+# Renders a session's range with Ardour's own exporter, in 32-bit float. Debian's exporter now and
+# then aborts on its way out after writing a complete file, with or without this plug-in, so its
+# status is only shown: the check that follows judges the file.
+exportSession()
+{
+    local what=$1 folder=$2 output=$3 status attempt
+
+    for attempt in $(seq "$exportAttempts"); do
+        rm -f "$output"
+        exportOnce "$folder" "$output"
+        status=$?
+        [ "$status" -eq 124 ] || break
+        echo "note: $what: ardour7-export stopped, attempt $attempt of $exportAttempts" \
+             "($(stat -c %s "$output" 2>/dev/null || echo 0) bytes written)"
+    done
+
+    if [ "$status" -ne 0 ] || [ ! -s "$output" ]; then
+        echo "note: $what: ardour7-export exited with status $status"
+        [ -s "$output" ] || cat "$log"
+    fi
+}
+
+# A bundle must be named after its module: a copy kept under another name is installed under its own.
+module=$(find "$bundle/Contents/x86_64-linux" -maxdepth 1 -name '*.so' -print -quit 2>/dev/null)
+if [ -n "$module" ]; then
+    installed=$HOME/.vst3/$(basename "$module" .so).vst3
+else
+    installed=$HOME/.vst3/$(basename "$bundle")
+fi
 mkdir -p "$HOME/.vst3"
-cp -r "$bundle" "$HOME/.vst3/"
+cp -r "$bundle" "$installed"
 
 # Ardour trusts a cache entry only when it is strictly newer than the module, and the scanner
 # stamps it with the module's own time: age the module first, then freshen the cache.
@@ -73,6 +147,18 @@ if [ "$status" -eq 0 ] && grep -rqs --include='*.v3i' 'name="Kelvane Studio Bris
     runHalf "create session" create-session.lua "$session"
     runHalf "reopen session" check-session.lua "$session"
     runHalf "buffer sizes" buffer-size.lua "$work/buffer-sizes"
+
+    for rate in 48000 96000; do
+        clicks=$work/clicks-$rate
+        at="at $((rate / 1000)) kHz"
+        # nothing to export without the click session
+        if runHalf "click session $at" create-click-session.lua "$clicks" "$rate"; then
+            exportSession "export 1 $at" "$clicks" "$work/export-$rate-1.wav"
+            exportSession "export 2 $at" "$clicks" "$work/export-$rate-2.wav"
+            runHalf "click export $at" check-click-export.lua "$clicks" "$rate" \
+                "$work/export-$rate-1.wav" "$work/export-$rate-2.wav"
+        fi
+    done
 else
     record FAIL "ardour-vst3-scanner indexed the bundle (status $status)"
     cat "$log"
