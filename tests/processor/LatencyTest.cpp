@@ -3,6 +3,8 @@
 #include "support/ProcessorTestSupport.h"
 
 #include <atomic>
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <utility>
