@@ -16,23 +16,21 @@ void AmbrelAudioProcessor::selectPresetSlot (int parameterIndex)
 
     // Switches before the selected one are cleared before the preset is applied, those
     // after it afterwards; the selected one keeps the value it was notified with. The
-    // clears tell nobody, so the host only hears of the switch it set itself.
+    // clears notify nobody: no listener may take them for a selection of its own.
     for (int k = 0; k < numSwitches; ++k)
     {
         if (k == selected)
         {
             if ((size_t) r < loadedPresets->size() && (*loadedPresets)[(size_t) r] != nullptr)
-            {
                 (*loadedPresets)[(size_t) r]->setPreset();
-
-                // The host may have heard none of it: it is told again from the message thread.
-                recallAnnouncer.recallMade();
-                recallAnnouncer.startWatching();
-            }
         }
         else
         {
             static_cast<juce::AudioProcessorParameter&> (*(*presetSwitches)[(size_t) k]).setValue (0.0f);
         }
     }
+
+    // The host may have heard none of the recall, and none of the cleared switches: it is told
+    // all of them again from the message thread.
+    announceToHost();
 }

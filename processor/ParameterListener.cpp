@@ -9,13 +9,25 @@ namespace
     constexpr int lastSlotSwitchIndex = 49;
 }
 
+void AmbrelAudioProcessor::setIComponentHandler (Steinberg::FUnknown*)
+{
+    announceToHost();
+}
+
+void AmbrelAudioProcessor::announceToHost()
+{
+    recallAnnouncer.announce();
+    recallAnnouncer.startWatching();
+}
+
 // Runs on whichever thread notified the change, the audio thread included: it only stores
 // atomics here, and the slot branch hands over to the preset store.
 void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     if (parameterIndex >= firstSlotSwitchIndex && parameterIndex <= lastSlotSwitchIndex)
     {
-        if (newValue > 0.5f)
+        // A switch that is only being told to the host again selects nothing.
+        if (newValue > 0.5f && ! recallAnnouncer.isAnnouncingOnThisThread())
             selectPresetSlot (parameterIndex);
 
         return;

@@ -187,4 +187,8 @@ void AmbrelAudioProcessor::recallActiveSlot()
         if (presetSwitch.getValue() >= 0.5f && slotIndex < presetCount && (*loadedPresets)[slotIndex] != nullptr)
             (*loadedPresets)[slotIndex]->setPreset();
     }
+
+    // No host can hear it yet: the values are told to it once the edit controller takes the
+    // processor on, or the first activation starts the re-send's timer.
+    recallAnnouncer.announce();
 }

@@ -33,7 +33,8 @@ struct FactoryPreset;
 // The plug-in's one long-lived object. Members are public on purpose: the
 // editor and the preset records reach them directly.
 class AmbrelAudioProcessor : public juce::AudioProcessor,
-                             public juce::AudioProcessorParameter::Listener
+                             public juce::AudioProcessorParameter::Listener,
+                             public juce::VST3ClientExtensions
 {
 public:
     AmbrelAudioProcessor();
@@ -65,6 +66,15 @@ public:
 
     void parameterValueChanged (int parameterIndex, float newValue) override;
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
+
+    // The framework's VST3 client calls this when its edit controller takes the processor on,
+    // before the first activation: from then on the host can hear the start-up recall.
+    void setIComponentHandler (Steinberg::FUnknown* componentHandler) override;
+
+    // Tells the host every audio parameter and slot switch again, soon, from the message thread:
+    // for changes it cannot have heard (a recall inside its own change, switches set silently).
+    // Any thread, the audio thread included.
+    void announceToHost();
 
     void makeParameterNames();
 
@@ -279,11 +289,14 @@ public:
     // run in slices of this length.
     juce::dsp::ProcessSpec chainSpec { 0.0, 0, 0 };
 
-    // The 41 audio parameters come first in the host's list; a slot recall sets them all.
+    // The 41 audio parameters come first in the host's list, the nine slot switches next; a slot
+    // recall sets the former and turns the latter.
     static constexpr int audioParameterCount = 41;
+    static constexpr int slotSwitchCount = 9;
 
-    // Tells the host the recalled values again from the message thread (see RecallAnnouncer.h).
-    RecallAnnouncer recallAnnouncer { *this, audioParameterCount };
+    // Tells the host the recalled values and the switches again from the message thread (see
+    // RecallAnnouncer.h).
+    RecallAnnouncer recallAnnouncer { *this, audioParameterCount + slotSwitchCount };
 
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);

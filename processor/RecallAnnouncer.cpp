@@ -5,9 +5,9 @@
 class RecallAnnouncer::Poller : public juce::Timer
 {
 public:
-    Poller (juce::AudioProcessor& p, int numAudio) noexcept
+    Poller (juce::AudioProcessor& p, int numSent) noexcept
         : processor (&p),
-          numAudioParameters (numAudio)
+          numParameters (numSent)
     {
     }
 
@@ -23,6 +23,7 @@ public:
 
     std::atomic<bool> recallPending { false };
     std::atomic<bool> watching { false };
+    std::atomic<juce::Thread::ThreadID> sendingThread { nullptr };
 
 private:
     void timerCallback() override
@@ -38,21 +39,24 @@ private:
 
         // The values as they are now: a host edit that arrived after the recall is sent as it stands.
         const auto& parameters = processor->getParameters();
+        sendingThread.store (juce::Thread::getCurrentThreadId());
 
-        for (int index = 0; index < numAudioParameters && index < parameters.size(); ++index)
+        for (int index = 0; index < numParameters && index < parameters.size(); ++index)
         {
             auto* parameter = parameters[index];
             parameter->sendValueChangedMessageToListeners (parameter->getValue());
         }
+
+        sendingThread.store (nullptr);
     }
 
     std::mutex processorLock;
     juce::AudioProcessor* processor;
-    const int numAudioParameters;
+    const int numParameters;
 };
 
-RecallAnnouncer::RecallAnnouncer (juce::AudioProcessor& processor, int numAudioParameters)
-    : poller (std::make_shared<Poller> (processor, numAudioParameters))
+RecallAnnouncer::RecallAnnouncer (juce::AudioProcessor& processor, int numParameters)
+    : poller (std::make_shared<Poller> (processor, numParameters))
 {
 }
 
@@ -61,10 +65,15 @@ RecallAnnouncer::~RecallAnnouncer()
     stop();
 }
 
-void RecallAnnouncer::recallMade() noexcept
+void RecallAnnouncer::announce() noexcept
 {
     if (poller != nullptr)
         poller->recallPending.store (true);
+}
+
+bool RecallAnnouncer::isAnnouncingOnThisThread() const noexcept
+{
+    return poller != nullptr && poller->sendingThread.load() == juce::Thread::getCurrentThreadId();
 }
 
 void RecallAnnouncer::startWatching()

@@ -5,23 +5,32 @@
 #include <atomic>
 #include <memory>
 
-// Tells the host, from the plug-in's message thread, the values a slot recall has set.
+// Tells the host, from the plug-in's message thread, the values of the audio parameters and the
+// slot switches after a slot recall, the start-up recall or a slot change made silently.
 //
 // A recall runs inside the notification of a slot switch. When the host turned the switch on,
 // the framework's VST3 client drops every notification made during that call, on either thread.
 // A notification from any other thread than the plug-in's message thread would reach the host
 // only as an output parameter change, which hosts built on the framework write late into the
 // plug-in's own edit controller (undoing host edits made meanwhile) and never into their own
-// values. So a recall only marks itself here, on whatever thread it runs, and a timer on the
-// message thread sends the audio parameters' values again once the framework's call has returned.
+// values. The start-up recall happens before the edit controller exists, and the radio group
+// turns the other switches off silently. So whoever changes values the host cannot have heard
+// only marks it here, on whatever thread it runs, and a timer on the message thread sends the
+// values again once the framework's call has returned.
 class RecallAnnouncer
 {
 public:
-    RecallAnnouncer (juce::AudioProcessor& processor, int numAudioParameters);
+    // The first numParameters of the processor's list are sent: the audio parameters, then the
+    // slot switches.
+    RecallAnnouncer (juce::AudioProcessor& processor, int numParameters);
     ~RecallAnnouncer();
 
     // Any thread, the audio thread included: one atomic store.
-    void recallMade() noexcept;
+    void announce() noexcept;
+
+    // True inside a send, on the thread that sends: a switch heard from there is only being told
+    // to the host again and must not recall its slot. Any thread; no lock.
+    bool isAnnouncingOnThisThread() const noexcept;
 
     // Starts the timer once: from the first preparation or recall. A processor is always prepared
     // before its first block, so the audio thread does not get to be the one that starts it.

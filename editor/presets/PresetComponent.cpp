@@ -8,6 +8,7 @@
 #include "../../presets/PresetFolder.h"
 #include "../../presets/PresetParameter.h"
 #include "../../presets/SlotFiles.h"
+#include "../../processor/PluginProcessor.h"
 
 #include <BinaryData.h>
 
@@ -153,6 +154,7 @@ void PresetComponent::save()
         makeActive (switchIndex);
         showInReadout ("ACTIVE PRESET: ", slotNumber());
         loadedPreset->resetPreset();
+        tellHostTheSwitches();
         return;
     }
 
@@ -162,12 +164,14 @@ void PresetComponent::save()
     makeActive (previousIndex);
     showInReadout (result == SlotFiles::SaveResult::slotNotUpdated ? "PRESET SLOT NOT UPDATED: " : "PRESET NOT SAVED: ",
                    slotNumber());
+    tellHostTheSwitches();
 }
 
 void PresetComponent::undo()
 {
     showInReadout ("ACTIVE PRESET: ", 9 - previousIndex);
     makeActive (previousIndex);
+    tellHostTheSwitches();
 }
 
 void PresetComponent::click()
@@ -188,6 +192,12 @@ void PresetComponent::makeActive (int index)
 {
     panel->currentIndex = index;
     panel->lightOnly (index);
+}
+
+// The LEDs are the switches, set silently from the press on; the host hears where they ended.
+void PresetComponent::tellHostTheSwitches()
+{
+    panel->editor->audioProcessor.announceToHost();
 }
 
 void PresetComponent::showInReadout (const juce::String& message, int slot)

@@ -59,6 +59,7 @@ private:
     void undo();
     void click();
     void makeActive (int index);
+    void tellHostTheSwitches();
     void showInReadout (const juce::String& message, int slot);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetComponent)

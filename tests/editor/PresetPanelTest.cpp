@@ -2,6 +2,8 @@
 
 #include "presets/PresetFile.h"
 #include "support/AllocationCounter.h"
+#include "support/HostCopy.h"
+#include "support/MessageLoop.h"
 #include "support/ImmutableFile.h"
 
 #include <csignal>
@@ -207,6 +209,23 @@ TEST_P (QuickPresetRelease, IsAClickAnUndoOrASaveByTheTicksHeld)
             break;
         }
     }
+}
+
+// The press sets the switches silently and the release may leave them elsewhere: wherever they
+// end, the host hears them from the message thread, with any values a recall set.
+TEST_P (QuickPresetRelease, TheHostEndsInStepWithEverySwitch)
+{
+    const auto [ticks, outcome] = GetParam();
+    giveSlotItsOwnValues (3);
+    holdSlot (7, 2);
+
+    HostCopy host (*processor);
+    host.catchUp();
+    holdSlot (3, ticks);
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, MessageLoop::generousLimit));
+    EXPECT_EQ (host.values[(size_t) slotSwitch (7).getParameterIndex()], outcome == Outcome::undo ? 1.0f : 0.0f);
+    EXPECT_EQ (host.values[(size_t) slotSwitch (3).getParameterIndex()], outcome == Outcome::undo ? 0.0f : 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P (AtTheEdges, QuickPresetRelease,

@@ -58,7 +58,7 @@ tresult PLUGIN_API RawPlugin::HostApplication::queryInterface (const TUID iid, v
     return kNoInterface;
 }
 
-RawPlugin::RawPlugin (IPluginFactory& factory)
+RawPlugin::RawPlugin (IPluginFactory& factory, Vst::IComponentHandler* handler)
 {
     // A host finds the audio component by its category, not by a known ID.
     bool found = false;
@@ -100,6 +100,10 @@ RawPlugin::RawPlugin (IPluginFactory& factory)
     }
 
     controllerInitialised = true;
+
+    if (handler != nullptr)
+        handlerSet = newController->setComponentHandler (handler) == kResultOk;
+
     componentConnection = queryFrom<Vst::IConnectionPoint> (component);
     controllerConnection = queryFrom<Vst::IConnectionPoint> (newController);
 
@@ -122,6 +126,9 @@ RawPlugin::~RawPlugin()
 
     componentConnection = nullptr;
     controllerConnection = nullptr;
+
+    if (handlerSet && controller != nullptr)
+        controller->setComponentHandler (nullptr);
 
     if (controllerInitialised && controller != nullptr)
         controller->terminate();

@@ -12,11 +12,12 @@
 
 // One plug-in instance set up straight through the VST3 interfaces, as a DAW does it:
 // the audio component from the factory, its edit controller from the class ID the component
-// names, both initialised and connected to each other.
+// names, both initialised and connected to each other. A component handler given here is set
+// on the controller before the two are connected, and taken away before they are terminated.
 class RawPlugin
 {
 public:
-    explicit RawPlugin (Steinberg::IPluginFactory& factory);
+    explicit RawPlugin (Steinberg::IPluginFactory& factory, Steinberg::Vst::IComponentHandler* handler = nullptr);
     ~RawPlugin();
 
     bool isReady() const noexcept { return controller != nullptr; }
@@ -47,5 +48,6 @@ private:
     Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> controllerConnection;
     bool componentInitialised = false;
     bool controllerInitialised = false;
+    bool handlerSet = false;
     juce::String error;
 };

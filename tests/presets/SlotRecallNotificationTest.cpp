@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/AllocationCounter.h"
+#include "support/HostCopy.h"
 #include "support/MessageLoop.h"
 #include "support/ProcessorTestSupport.h"
 
@@ -154,6 +155,10 @@ TEST (SlotRecallNotification, NothingIsRepeatedWithoutARecall)
     for (int index = 0; index < 41; ++index)
         parameters[index]->addListener (&log);
 
+    // The start-up recall is told once, from the first activation on.
+    EXPECT_TRUE (
+        MessageLoop::runUntil ([&] { return log.messageThreadNotifications().size() >= 41; }, MessageLoop::generousLimit));
+
     ProcessorTestSupport::setNormalised (parameters[8], 0.25f);
     ProcessorTestSupport::setSwitch (parameters[41], false);
     log.fromMessageThread.clear();
@@ -203,4 +208,98 @@ TEST (SlotRecallNotification, ProcessorDeletedOnAnotherThreadWithARecallPending)
         deleter.join();
         MessageLoop::runFor (std::chrono::milliseconds (2 * RecallAnnouncer::pollIntervalMs));
     }
+}
+
+namespace
+{
+    bool inStepWithin (HostCopy& host, std::chrono::milliseconds limit)
+    {
+        return MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, limit);
+    }
+
+    enum class Arrival
+    {
+        controllerConnects,
+        firstActivation
+    };
+}
+
+// The start-up recall runs before any host can hear it: the host is told every audio value and
+// slot switch once its edit controller takes the processor on, or once the processor is first
+// activated, and only then.
+class StartUpRecall : public testing::TestWithParam<Arrival>
+{};
+
+TEST_P (StartUpRecall, IsToldOnceTheHostCanHearIt)
+{
+    AmbrelAudioProcessor processor;
+    HostCopy host (processor);
+
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    EXPECT_EQ (host.heardCount(), 0) << "constructing tells nothing and starts no timer";
+    ASSERT_FALSE (host.outOfStep().empty()) << "slot 1 differs from the declared defaults";
+
+    if (GetParam() == Arrival::controllerConnects)
+        processor.setIComponentHandler (nullptr);
+    else
+        std::thread ([&] { ProcessorTestSupport::prepare (processor, 48000.0, 256); }).join();
+
+    EXPECT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+
+    // Once: 41 audio values and nine switches, and nothing after it.
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    EXPECT_EQ (host.heardCount(), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P (Ways, StartUpRecall, testing::Values (Arrival::controllerConnects, Arrival::firstActivation),
+                          [] (const testing::TestParamInfo<Arrival>& info)
+                          { return info.param == Arrival::controllerConnects ? "ControllerConnects" : "FirstActivation"; });
+
+// The radio group turns the other switches off silently; the host hears them from the message
+// thread with the recalled values, whichever thread the switch came on.
+TEST_P (SlotRecallFromThread, TheHostHearsEverySwitchTheRecallTurnedOff)
+{
+    AmbrelAudioProcessor processor;
+    HostCopy host (processor);
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+
+    auto* slot3 = processor.getParameters()[43];
+
+    if (GetParam() == RecallThread::message)
+        ProcessorTestSupport::setSwitch (slot3, true);
+    else
+        std::thread ([slot3] { ProcessorTestSupport::setSwitch (slot3, true); }).join();
+
+    EXPECT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+    EXPECT_EQ (host.values[41], 0.0f) << "slot 1's switch";
+    EXPECT_EQ (host.values[43], 1.0f) << "slot 3's switch";
+}
+
+// The switch that is on is told again with the rest. Hearing it must not recall its slot a second
+// time: an edit made after the recall survives the re-send, and the re-send comes once.
+TEST (SlotRecallNotification, TellingTheSwitchAgainRecallsNothing)
+{
+    AmbrelAudioProcessor processor;
+    HostCopy host (processor);
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+
+    ProcessorTestSupport::setSwitch (processor.getParameters()[44], true);
+    ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+    const auto heardAfterRecall = host.heardCount();
+
+    // A host edit on the audio thread (the message thread never hears it), then the values are
+    // told again.
+    auto* feed = processor.getParameters()[4];
+    std::thread ([feed] { ProcessorTestSupport::setNormalised (feed, 0.125f); }).join();
+    processor.announceToHost();
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return host.heardCount() >= heardAfterRecall + 50; }, MessageLoop::generousLimit));
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+
+    EXPECT_EQ (host.heardCount(), heardAfterRecall + 50);
+    EXPECT_EQ (feed->getValue(), processor.getParameters()[4]->getValue());
+    EXPECT_NEAR (feed->getValue(), 0.125f, 0.01f) << "slot 4 was recalled again over the edit";
+    EXPECT_TRUE (host.outOfStep().empty());
+    EXPECT_FALSE (processor.recallAnnouncer.isAnnouncingOnThisThread());
 }

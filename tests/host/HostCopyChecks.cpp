@@ -1,0 +1,472 @@
+// What a host written on the bare VST3 interfaces holds of the plug-in's values: its edit
+// controller's copy, and what it heard through performEdit. Such a host (Qtractor is one) gives
+// the controller no component state at insertion, saves the controller's values beside the
+// state, and after restoring a project sets every saved value again. The framework's own hosting
+// copies the state into the controller at insertion, which would hide all of this.
+
+#include "HostChecks.h"
+
+#include "CheckContext.h"
+#include "ExpectedParameters.h"
+#include "MessageLoop.h"
+#include "RawHostObjects.h"
+#include "RawModule.h"
+#include "RawPlugin.h"
+#include "RawProcessing.h"
+#include "RawState.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace Steinberg;
+
+namespace
+{
+    constexpr double sampleRate = 44100.0;
+    constexpr int blockSize = 512;
+    constexpr int numHostParameters = ExpectedParameters::numHostVisible;
+
+    // Host index of the switch of slot n (1 to 9).
+    int slotSwitch (int slot) noexcept
+    {
+        return ExpectedParameters::numAudio + slot - 1;
+    }
+
+    // One instance as the host inserted it: the handler set before the connection, the host's
+    // copy read from the controller once it stands, activated and processing.
+    struct Inserted
+    {
+        explicit Inserted (IPluginFactory& factory)
+            : plugin (factory, &handler)
+        {
+            if (plugin.isReady())
+                handler.readFrom (*plugin.controller);
+        }
+
+        juce::MemoryBlock state() const { return RawState::of (*plugin.component); }
+
+        RawComponentHandler handler;
+        RawPlugin plugin;
+    };
+
+    // Every parameter whose controller value, or the host's copy, is another setting than the
+    // plug-in's own, named with both values.
+    juce::StringArray outOfStep (Inserted& instance)
+    {
+        const auto plugin = RawState::pluginValues (instance.state());
+
+        if ((int) plugin.size() != numHostParameters)
+            return { "the plug-in's state cannot be read" };
+
+        const auto heard = instance.handler.copy();
+        juce::StringArray result;
+
+        for (int i = 0; i < numHostParameters; ++i)
+        {
+            const auto id = RawState::idAt (i);
+            const auto inController = instance.plugin.controller->getParamNormalized (id);
+            const auto found = heard.find (id);
+            const auto inHost = found != heard.end() ? found->second : -1.0;
+            const auto inPlugin = plugin[(size_t) i];
+
+            if (! RawState::sameSetting (i, inController, inPlugin) || ! RawState::sameSetting (i, inHost, inPlugin))
+                result.add ("\"" + RawState::nameAt (i) + "\" controller " + juce::String (inController, 4) + ", host "
+                            + juce::String (inHost, 4) + ", plug-in " + juce::String (inPlugin, 4));
+        }
+
+        return result;
+    }
+
+    // Waits until the host holds what the plug-in holds; says what differs when it never does.
+    void expectInStep (CheckContext& context, Inserted& instance, const juce::String& after)
+    {
+        MessageLoop::runUntil ([&] { return outOfStep (instance).isEmpty(); }, MessageLoop::generousLimitMilliseconds);
+        const auto different = outOfStep (instance);
+        context.expect (different.isEmpty(),
+                        after + ", " + juce::String (different.size()) + " of " + juce::String (numHostParameters)
+                            + " values differ: " + different.joinIntoString ("; "));
+    }
+
+    // Waits until the plug-in has sent nothing for a quiet window; false when it keeps sending.
+    bool settles (Inserted& instance)
+    {
+        auto count = instance.handler.performEditCount();
+        auto quietSince = juce::Time::getMillisecondCounter();
+
+        return MessageLoop::runUntil (
+            [&]
+            {
+                const auto now = instance.handler.performEditCount();
+
+                if (now != count)
+                {
+                    count = now;
+                    quietSince = juce::Time::getMillisecondCounter();
+                }
+
+                return juce::Time::getMillisecondCounter() - quietSince >= (juce::uint32) MessageLoop::quietWindowMilliseconds;
+            },
+            MessageLoop::generousLimitMilliseconds);
+    }
+
+    // How a host gets a value to the plug-in: its generic view writes the controller and queues
+    // the change for the next block; automation only queues it; or the controller alone.
+    enum class Route
+    {
+        controllerAndBlock,
+        blockAlone,
+        controllerAlone
+    };
+
+    juce::String describe (Route route)
+    {
+        switch (route)
+        {
+            case Route::controllerAndBlock: return "through the controller and a block";
+            case Route::blockAlone: return "through a block alone";
+            case Route::controllerAlone: return "through the controller alone";
+        }
+
+        return {};
+    }
+
+    void queue (Inserted& instance, RawParameterChanges& changes, Route route, int hostIndex, double value)
+    {
+        const auto id = RawState::idAt (hostIndex);
+
+        if (route != Route::blockAlone)
+        {
+            instance.plugin.controller->setParamNormalized (id, value);
+            instance.handler.hostSets (id, value);
+        }
+
+        if (route != Route::controllerAlone)
+            changes.add (id, value);
+    }
+
+    // One host edit, carried by the next block.
+    void hostEdit (Inserted& instance, RawProcessing& processing, Route route, int hostIndex, double value)
+    {
+        RawParameterChanges changes;
+        queue (instance, changes, route, hostIndex, value);
+        processing.processSilence (1, changes);
+    }
+
+    int changedAudioValues (const std::vector<double>& before, const std::vector<double>& after)
+    {
+        int changed = 0;
+
+        for (int i = 0; i < ExpectedParameters::numAudio && (size_t) i < before.size() && (size_t) i < after.size(); ++i)
+            changed += RawState::sameSetting (i, before[(size_t) i], after[(size_t) i]) ? 0 : 1;
+
+        return changed;
+    }
+
+    template <typename Body>
+    void withFactory (CheckContext& context, Body&& body)
+    {
+        auto factory = context.getRawModule().getFactory();
+
+        if (factory == nullptr)
+            return context.expect (false, "no factory");
+
+        body (*factory);
+    }
+}
+
+// The start-up recall (slot 1) is what the plug-in runs from the start: the host holds it too,
+// before the first activation and after it.
+void checkRawHostCopyAtInsertion (CheckContext& context)
+{
+    withFactory (context,
+                 [&] (IPluginFactory& factory)
+                 {
+                     Inserted instance (factory);
+
+                     if (! instance.plugin.isReady())
+                         return context.expect (false, instance.plugin.getError());
+
+                     expectInStep (context, instance, "after insertion, never activated");
+
+                     RawProcessing processing (instance.plugin, sampleRate, blockSize);
+                     context.expect (processing.isRunning(), "the plug-in could not be activated");
+
+                     RawParameterChanges none;
+                     processing.processSilence (20, none);
+                     expectInStep (context, instance, "after activation and 20 blocks");
+                 });
+}
+
+// A slot switch turned on by each route a host has: the host hears the recalled values and every
+// switch the radio group turned off, once, and nothing loops.
+void checkRawHostCopyAfterSlotSwitch (CheckContext& context)
+{
+    withFactory (context,
+                 [&] (IPluginFactory& factory)
+                 {
+                     for (const auto route : { Route::controllerAndBlock, Route::blockAlone })
+                     {
+                         Inserted instance (factory);
+                         RawProcessing processing (instance.plugin, sampleRate, blockSize);
+
+                         if (! processing.isRunning())
+                             return context.expect (false, "the plug-in could not be activated");
+
+                         RawParameterChanges none;
+                         processing.processSilence (2, none);
+                         settles (instance);
+
+                         for (const auto slot : { 2, 7, 1 })
+                         {
+                             const auto what = "slot " + juce::String (slot) + " turned on " + describe (route);
+                             const auto before = RawState::pluginValues (instance.state());
+
+                             hostEdit (instance, processing, route, slotSwitch (slot), 1.0);
+
+                             const auto changed = changedAudioValues (before, RawState::pluginValues (instance.state()));
+                             context.expect (changed >= 10,
+                                             what + " changed only " + juce::String (changed)
+                                                 + " audio parameters in the plug-in");
+
+                             expectInStep (context, instance, "after " + what);
+                             context.expect (settles (instance), "after " + what + ", the plug-in keeps sending values");
+                             expectInStep (context, instance, "once the plug-in is quiet after " + what);
+                         }
+                     }
+                 });
+}
+
+namespace
+{
+    // A project saved by such a host: the component's state and the controller's 51 values, and
+    // what the plug-in held (by its state) when it was saved.
+    struct SavedProject
+    {
+        juce::MemoryBlock state;
+        std::vector<double> controllerValues;
+        std::vector<double> pluginValues;
+    };
+
+    constexpr int chunkBlocks = 86; // about a second
+
+    // The user's session: slot 2 clicked in the host's parameter view, a few values edited there.
+    SavedProject makeProject (CheckContext& context, IPluginFactory& factory)
+    {
+        Inserted instance (factory);
+        RawProcessing processing (instance.plugin, sampleRate, blockSize);
+        RawParameterChanges none;
+        processing.processSilence (4, none);
+        settles (instance);
+
+        const auto edit = [&] (const char* id, double fraction)
+        {
+            const auto index = ExpectedParameters::hostIndexOf (id);
+            const auto& parameter = ExpectedParameters::own()[(size_t) index];
+            hostEdit (instance, processing, Route::controllerAndBlock, index,
+                      parameter.normalise (parameter.plainOnGridAt (fraction)));
+        };
+
+        hostEdit (instance, processing, Route::controllerAndBlock, slotSwitch (2), 1.0);
+        settles (instance);
+        edit ("Lower_Feed", 0.83);
+        edit ("Upper_is_Triple", 1.0);
+        edit ("Upper_Time", 0.0751);
+        edit ("Lower_Ambient", 0.35);
+        settles (instance);
+
+        SavedProject project;
+        project.state = instance.state();
+        project.pluginValues = RawState::pluginValues (project.state);
+
+        for (int i = 0; i < numHostParameters; ++i)
+            project.controllerValues.push_back (instance.plugin.controller->getParamNormalized (RawState::idAt (i)));
+
+        context.expect ((int) project.pluginValues.size() == numHostParameters, "the saved state cannot be read");
+        return project;
+    }
+
+    enum class SetAgain
+    {
+        none,
+        indexOrder,
+        reverseOrder,
+        switchesOnly
+    };
+
+    juce::String describe (SetAgain order)
+    {
+        switch (order)
+        {
+            case SetAgain::none: return "nothing set again";
+            case SetAgain::indexOrder: return "every saved value set again in index order";
+            case SetAgain::reverseOrder: return "every saved value set again in reverse order";
+            case SetAgain::switchesOnly: return "the saved slot switches set again";
+        }
+
+        return {};
+    }
+
+    std::vector<int> indicesFor (SetAgain order)
+    {
+        std::vector<int> indices;
+
+        if (order == SetAgain::none)
+            return indices;
+
+        if (order == SetAgain::switchesOnly)
+        {
+            for (int slot = 1; slot <= ExpectedParameters::numSlots; ++slot)
+                indices.push_back (slotSwitch (slot));
+
+            return indices;
+        }
+
+        for (int i = 0; i < numHostParameters; ++i)
+            indices.push_back (order == SetAgain::indexOrder ? i : numHostParameters - 1 - i);
+
+        return indices;
+    }
+
+    // A new instance opened on the project the way such a host reopens it: restored (state to the
+    // component, then to the controller), then saved values set again, carried by its next block
+    // where the route has one.
+    struct Reopened
+    {
+        Reopened (IPluginFactory& factory, const SavedProject& project, SetAgain order, Route route)
+            : instance (factory),
+              processing (instance.plugin, sampleRate, blockSize)
+        {
+            processing.processSilence (4, pending);
+            RawState::restore (*instance.plugin.component, *instance.plugin.controller, project.state);
+
+            for (const auto index : indicesFor (order))
+                queue (instance, pending, route, index, project.controllerValues[(size_t) index]);
+        }
+
+        // The next stretch of the input; the first carries what was set again.
+        juce::AudioBuffer<float> play (const juce::AudioBuffer<float>& input)
+        {
+            juce::AudioBuffer<float> output (2, input.getNumSamples());
+            juce::AudioBuffer<float> in (2, blockSize), out (2, blockSize);
+
+            for (int start = 0; start + blockSize <= input.getNumSamples(); start += blockSize)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    in.copyFrom (channel, 0, input, channel, start, blockSize);
+
+                processing.process (in, out, pending);
+                pending.clear();
+
+                for (int channel = 0; channel < 2; ++channel)
+                    output.copyFrom (channel, start, out, channel, 0, blockSize);
+            }
+
+            return output;
+        }
+
+        Inserted instance;
+        RawProcessing processing;
+        RawParameterChanges pending;
+    };
+
+    // The level of the difference below the reference's, in dB.
+    double differenceDecibels (const juce::AudioBuffer<float>& output, const juce::AudioBuffer<float>& reference)
+    {
+        double difference = 0.0, signal = 0.0;
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            for (int i = 0; i < reference.getNumSamples(); ++i)
+            {
+                const auto d = (double) output.getSample (channel, i) - (double) reference.getSample (channel, i);
+                difference += d * d;
+                signal += (double) reference.getSample (channel, i) * reference.getSample (channel, i);
+            }
+        }
+
+        if (difference == 0.0)
+            return -400.0;
+
+        return 10.0 * std::log10 (difference / juce::jmax (signal, 1.0e-30));
+    }
+
+    // Plays the same noise through both, a second at a time, until they sound the same: each
+    // reverb installs the response its restored type asks for on a thread of its own, and then
+    // needs the response's length to ring in. Returns the last difference in dB.
+    double playUntilAlike (Reopened& reopened, Reopened& reference)
+    {
+        juce::Random random (20261215);
+        juce::AudioBuffer<float> noise (2, chunkBlocks * blockSize);
+        auto decibels = 0.0;
+
+        MessageLoop::runUntil (
+            [&]
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int i = 0; i < noise.getNumSamples(); ++i)
+                        noise.setSample (channel, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
+
+                decibels = differenceDecibels (reopened.play (noise), reference.play (noise));
+                return decibels <= -100.0;
+            },
+            MessageLoop::generousLimitMilliseconds);
+
+        return decibels;
+    }
+
+    // The plug-in's values against the project's: each one lost, named.
+    juce::StringArray lostValues (Inserted& instance, const SavedProject& project)
+    {
+        const auto held = RawState::pluginValues (instance.state());
+
+        if (held.size() != project.pluginValues.size())
+            return { "the plug-in's state cannot be read" };
+
+        juce::StringArray lost;
+
+        for (int i = 0; i < numHostParameters; ++i)
+            if (! RawState::sameSetting (i, held[(size_t) i], project.pluginValues[(size_t) i]))
+                lost.add ("\"" + RawState::nameAt (i) + "\" " + juce::String (held[(size_t) i], 4) + ", saved "
+                          + juce::String (project.pluginValues[(size_t) i], 4));
+
+        return lost;
+    }
+}
+
+// Save (state and the controller's values), then reopen in a new instance in each way such a
+// host may: the plug-in holds exactly what it held when saved, and sounds like an instance given
+// the state alone.
+void checkRawHostCopyRoundTrip (CheckContext& context)
+{
+    withFactory (context,
+                 [&] (IPluginFactory& factory)
+                 {
+                     const auto project = makeProject (context, factory);
+
+                     if ((int) project.pluginValues.size() != numHostParameters)
+                         return;
+
+                     for (const auto route : { Route::controllerAndBlock, Route::controllerAlone })
+                     {
+                         for (const auto order : { SetAgain::indexOrder, SetAgain::reverseOrder, SetAgain::switchesOnly })
+                         {
+                             const auto what = "reopened with " + describe (order) + " " + describe (route);
+                             Reopened reopened (factory, project, order, route);
+                             Reopened reference (factory, project, SetAgain::none, route);
+
+                             const auto decibels = playUntilAlike (reopened, reference);
+                             settles (reopened.instance);
+
+                             const auto lost = lostValues (reopened.instance, project);
+                             context.expect (lost.isEmpty(),
+                                             what + ": " + juce::String (lost.size()) + " of " + juce::String (numHostParameters)
+                                                 + " values are not what the plug-in held when saved: "
+                                                 + lost.joinIntoString ("; "));
+                             expectInStep (context, reopened.instance, what);
+                             context.expect (decibels <= -100.0,
+                                             what + ", it sounds other than the state alone: difference "
+                                                 + juce::String (decibels, 1) + " dB");
+                         }
+                     }
+                 });
+}

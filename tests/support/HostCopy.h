@@ -1,0 +1,70 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <mutex>
+#include <vector>
+
+// What a host built on the framework keeps of each value: the last one it heard from the
+// plug-in's message thread (the framework's client drops the rest), starting from the declared
+// defaults its edit controller starts with.
+struct HostCopy : juce::AudioProcessorListener
+{
+    explicit HostCopy (juce::AudioProcessor& p)
+        : processor (p)
+    {
+        for (auto* parameter : processor.getParameters())
+            values.push_back (parameter->getDefaultValue());
+
+        processor.addListener (this);
+    }
+
+    ~HostCopy() override { processor.removeListener (this); }
+
+    // A host that has just read every value, as one does after the plug-in was inserted.
+    void catchUp()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        const auto& parameters = processor.getParameters();
+
+        for (int index = 0; index < parameters.size(); ++index)
+            values[(size_t) index] = parameters[index]->getValue();
+    }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        if (! juce::MessageManager::existsAndIsCurrentThread())
+            return;
+
+        const std::lock_guard<std::mutex> guard (lock);
+        values[(size_t) index] = value;
+        ++heard;
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    // The parameters whose copy differs from the processor's value.
+    std::vector<int> outOfStep()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        std::vector<int> different;
+        const auto& parameters = processor.getParameters();
+
+        for (int index = 0; index < parameters.size(); ++index)
+            if (values[(size_t) index] != parameters[index]->getValue())
+                different.push_back (index);
+
+        return different;
+    }
+
+    int heardCount()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return heard;
+    }
+
+    juce::AudioProcessor& processor;
+    std::mutex lock;
+    std::vector<float> values;
+    int heard = 0;
+};
