@@ -87,6 +87,10 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
         for (size_t k = 0; k < presetSwitches->size(); ++k)
             setQuietly (*(*presetSwitches)[k], xml->getBoolAttribute ("preset_" + juce::String (k)) ? 1.0f : 0.0f);
+
+        // The listener heard none of it, yet the EQ must play the shape and band just restored.
+        for (auto which : bothLines)
+            selectEq (which);
     }
 
     float size = 0.0f;

@@ -40,18 +40,42 @@ void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newV
         // The value the parameter holds counts, not the one that came with the notification.
         if (l.freqEQShapeParam != nullptr && parameterIndex == l.freqEQShapeParam->getParameterIndex())
         {
-            l.filterType.store (EqSelection::filterTypeForShape (l.freqEQShapeParam->get()), std::memory_order_relaxed);
+            selectFilterType (which);
             return;
         }
 
         if (l.freqParam != nullptr && parameterIndex == l.freqParam->getParameterIndex())
         {
-            const auto& frequency = static_cast<const juce::AudioProcessorParameter&> (*l.freqParam);
-
-            if (const auto band = EqSelection::sweepBandForIndex (EqSelection::sweepBandIndex (frequency.getValue())))
-                l.sweepBand.store (*band);
-
+            selectSweepBand (which);
             return;
         }
     }
+}
+
+void AmbrelAudioProcessor::selectFilterType (Line which) noexcept
+{
+    auto l = line (which);
+
+    if (l.freqEQShapeParam != nullptr)
+        l.filterType.store (EqSelection::filterTypeForShape (l.freqEQShapeParam->get()), std::memory_order_relaxed);
+}
+
+void AmbrelAudioProcessor::selectSweepBand (Line which) noexcept
+{
+    auto l = line (which);
+
+    if (l.freqParam == nullptr)
+        return;
+
+    const auto& frequency = static_cast<const juce::AudioProcessorParameter&> (*l.freqParam);
+
+    // Row 5 has no band: the line keeps the one it has.
+    if (const auto band = EqSelection::sweepBandForIndex (EqSelection::sweepBandIndex (frequency.getValue())))
+        l.sweepBand.store (*band);
+}
+
+void AmbrelAudioProcessor::selectEq (Line which) noexcept
+{
+    selectFilterType (which);
+    selectSweepBand (which);
 }

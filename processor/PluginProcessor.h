@@ -330,5 +330,11 @@ private:
     // What one line would ring on with if the input stopped now; nothing while it is bypassed.
     std::optional<TailLength::LineRing> lineRing (Line which) noexcept;
 
+    // A line's filter type, sweep band or both, chosen from the values its EQ parameters hold, as
+    // a notified change of them chooses (ParameterListener.cpp). Atomics only: any thread may call.
+    void selectFilterType (Line which) noexcept;
+    void selectSweepBand (Line which) noexcept;
+    void selectEq (Line which) noexcept;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)
 };

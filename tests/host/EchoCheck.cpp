@@ -4,7 +4,8 @@
 #include "HostChecks.h"
 
 #include "CheckContext.h"
-#include "HostedParameter.h"
+#include "HeldTransport.h"
+#include "LineOneAlone.h"
 
 #include <algorithm>
 
@@ -41,53 +42,7 @@ namespace
         return output;
     }
 
-    // Line 1 alone, fully wet, 500 ms, the least feedback, nothing after the delay; line 2 bypassed.
-    const std::pair<const char*, double> lineOneAlone[] = {
-        { "Main_is_Bypass", 0.0 },  { "Main_Mix", 1.0 },           { "is_Autogain", 0.0 },       { "Upper_is_Bypass", 0.0 },
-        { "Upper_is_MS", 1.0 },     { "Upper_Time", 500.0 },       { "Upper_Feed", 0.01 },       { "Upper_Delay_Wet", 1.0 },
-        { "Upper_Mix", 1.0 },       { "Upper_Freq_EQShape", 0.0 }, { "Upper_Pan_EQShape", 0.0 }, { "Upper_Ambient", 0.0 },
-        { "Lower_is_Bypass", 1.0 }, { "Lower_Mix", 1.0 }
-    };
-
-    void setPlain (CheckContext& context, juce::AudioPluginInstance& instance, const char* id, double value)
-    {
-        context.expect (HostedParameter::setPlain (instance, id, value), juce::String ("no hosted parameter ") + id);
-    }
-
-    // A hosted instance with line 1 alone; null when the host could not make one.
-    auto instanceWithLineOneAlone (CheckContext& context, double rate = sampleRate, int block = blockSize)
-    {
-        auto instance = context.createHostedInstance (rate, block);
-
-        if (instance != nullptr)
-            for (const auto& [id, value] : lineOneAlone)
-                setPlain (context, *instance, id, value);
-
-        return instance;
-    }
-
-    // The host's transport rolls, held a quarter into the bar: a one-bar EQ cycle at its top.
-    class HeldTransport : public juce::AudioPlayHead
-    {
-    public:
-        explicit HeldTransport (double rate)
-            : quarterBar ((juce::int64) (rate * 60.0 / bpm))
-        {
-        }
-
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo position;
-            position.setBpm (bpm);
-            position.setIsPlaying (true);
-            position.setTimeInSamples (quarterBar);
-            return position;
-        }
-
-    private:
-        static constexpr double bpm = 120.0;
-        const juce::int64 quarterBar;
-    };
+    using LineOneAlone::setPlain;
 
     // The longest tail where the rate and an offline render's long blocks make it: a resonant
     // low-pass held at the top of the high band near the rate's limit, and the reversed reverb,
@@ -102,7 +57,7 @@ namespace
         constexpr double rate = 22050.0;
         constexpr int preparedBlock = 32768;
 
-        auto instance = instanceWithLineOneAlone (context, rate, preparedBlock);
+        auto instance = LineOneAlone::create (context, rate, preparedBlock);
 
         if (instance == nullptr)
             return;
@@ -153,7 +108,7 @@ namespace
 
 void checkHostedEcho (CheckContext& context)
 {
-    auto instance = instanceWithLineOneAlone (context);
+    auto instance = LineOneAlone::create (context, sampleRate, blockSize);
 
     if (instance == nullptr)
         return;
@@ -195,7 +150,7 @@ void checkHostedEcho (CheckContext& context)
 
 void checkHostedTail (CheckContext& context)
 {
-    auto instance = instanceWithLineOneAlone (context);
+    auto instance = LineOneAlone::create (context, sampleRate, blockSize);
 
     if (instance == nullptr)
         return;

@@ -40,6 +40,11 @@ void checkHostBypass (CheckContext&);
 void checkHostedLatency (CheckContext&);
 void checkStateRoundTrip (CheckContext&);
 
+// A restored state plays the EQ it holds (RestoreEqChecks.cpp).
+void checkRestoreEqAfterSwitch (CheckContext&);
+void checkRestoreEqBand (CheckContext&);
+void checkRestoreSlotTwoSound (CheckContext&);
+
 // A slot switch turned on by the host: what the host shows follows the recall (SlotRecallChecks.cpp).
 void checkSlotRecallMessageThread (CheckContext&);
 void checkSlotRecallInBlock (CheckContext&);

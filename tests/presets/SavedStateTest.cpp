@@ -1,7 +1,11 @@
 #include "PresetTestSupport.h"
 
+#include "processor/EqSelection.h"
+
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace
 {
@@ -128,6 +132,37 @@ namespace
         int hostNotifications = 0;
         int sizeNotifications = 0;
     };
+
+    // A line's EQ as a restore leaves it: the shape and frequency stored, the filter type and
+    // sweep band the audio chain then plays (no band: the band held before the restore stays).
+    struct EqCase
+    {
+        float shape;
+        float frequency;
+        std::int32_t filterType;
+        std::optional<SweepBand> band;
+    };
+
+    const EqCase eqCases[] = {
+        { 0.0f, 300.0f, FilterTypeCode::highPass, SweepBand { 300.0f, 1500.0f } },
+        { 1.0f, 3140.0f, FilterTypeCode::lowPass, SweepBand { 500.0f, 3000.0f } },
+        { 1.4f, 6000.0f, FilterTypeCode::lowPass, SweepBand { 1800.0f, 4500.0f } },
+        { 1.6f, 8000.0f, FilterTypeCode::peak, SweepBand { 5000.0f, 9000.0f } },
+        { 2.0f, 11660.0f, FilterTypeCode::peak, SweepBand { 7000.0f, 14000.0f } },
+        { 2.6f, 13000.0f, FilterTypeCode::highPass, std::nullopt },
+        { 3.0f, 14500.0f, FilterTypeCode::highPass, SweepBand { 400.0f, 14000.0f } },
+    };
+
+    juce::String eqAttributes (const juce::String& line, const EqCase& eq)
+    {
+        return line + "_Freq_EQShape=\"" + juce::String (eq.shape) + "\" " + line + "_Freq=\"" + juce::String (eq.frequency)
+            + "\" ";
+    }
+
+    std::pair<float, float> endsOf (SweepBand band)
+    {
+        return { band.low, band.high };
+    }
 
     std::vector<float> allValues (AmbrelAudioProcessor& processor)
     {
@@ -414,4 +449,61 @@ TEST_F (SavedState, EveryTruncationOfAGoodBlockIsHarmless)
     const auto before = allValues (fresh);
     fresh.setStateInformation (nearlyAll.getData(), (int) nearlyAll.getSize());
     EXPECT_EQ (allValues (fresh), before);
+}
+
+TEST_F (SavedState, RestoreChoosesEachLinesFilterTypeAndSweepBandAsANotifiedChangeWould)
+{
+    using Line = AmbrelAudioProcessor::Line;
+
+    AmbrelAudioProcessor processor;
+    QuietWatch watch (processor);
+    const SweepBand heldBefore { 1.0f, 2.0f };
+
+    const auto holdSomethingElse = [&]
+    {
+        for (auto which : AmbrelAudioProcessor::bothLines)
+        {
+            processor.line (which).filterType = 99;
+            processor.line (which).sweepBand = heldBefore;
+        }
+    };
+
+    const auto numCases = std::size (eqCases);
+
+    for (size_t i = 0; i < numCases; ++i)
+    {
+        // Line 2 restores another row than line 1, so lines that were mixed up would show.
+        const std::pair<Line, const EqCase&> lines[] = { { Line::upper, eqCases[i] },
+                                                         { Line::lower, eqCases[(i + 3) % numCases] } };
+
+        holdSomethingElse();
+        const auto block =
+            blockOf (delayElement (eqAttributes ("Upper", lines[0].second) + eqAttributes ("Lower", lines[1].second)));
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+
+        for (const auto& [which, eq] : lines)
+        {
+            const auto l = processor.line (which);
+            const auto what = juce::String (which == Line::upper ? "line 1" : "line 2") + ", shape " + juce::String (eq.shape)
+                + ", " + juce::String (eq.frequency) + " Hz";
+
+            EXPECT_FLOAT_EQ (l.freqEQShapeParam->get(), eq.shape) << what;
+            EXPECT_EQ (l.filterType.load(), eq.filterType) << what;
+            EXPECT_EQ (endsOf (l.sweepBand.load()), endsOf (eq.band.value_or (heldBefore))) << what;
+        }
+    }
+
+    // Another root restores only the size: the EQ plays on as it was.
+    holdSomethingElse();
+    const auto foreign = blockOf (delayElement (eqAttributes ("Upper", eqCases[1]) + eqAttributes ("Lower", eqCases[3]), "Echo"));
+    processor.setStateInformation (foreign.getData(), (int) foreign.getSize());
+
+    for (auto which : AmbrelAudioProcessor::bothLines)
+    {
+        EXPECT_EQ (processor.line (which).filterType.load(), 99);
+        EXPECT_EQ (endsOf (processor.line (which).sweepBand.load()), endsOf (heldBefore));
+    }
+
+    EXPECT_EQ (watch.hostNotifications, 0);
+    EXPECT_EQ (switchValues (processor), (std::array<float, 9> {}));
 }
