@@ -87,6 +87,9 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
         for (size_t k = 0; k < presetSwitches->size(); ++k)
             setQuietly (*(*presetSwitches)[k], xml->getBoolAttribute ("preset_" + juce::String (k)) ? 1.0f : 0.0f);
+
+        // An open editor shows the restored values from the message thread, without a notification.
+        restoreNotice.restored();
     }
 
     float size = 0.0f;
