@@ -18,7 +18,8 @@ public:
     void launch (Mode mode, const juce::File& folder, Callback onResult) override;
 
     static juce::String title() { return "Choose a file to open..."; }
-    static juce::String pattern() { return "*.kvndd"; }
+    static juce::String extension() { return ".kvndd"; }
+    static juce::String pattern() { return "*" + extension(); }
     static int flagsFor (Mode mode) noexcept;
 
 private:
