@@ -65,7 +65,7 @@ void CustomPresetSaveButtonComponent::saveToChosenFile (const juce::File& chosen
     if (chosen == juce::File())
         return;
 
-    // The refusals and the write judge the name the file gets.
+    // The refusals, the question and the write all judge the name the file gets.
     const auto target = PresetFileName::withExtension (chosen);
 
     if (const auto* refusal = refusalOf (target))
@@ -74,7 +74,27 @@ void CustomPresetSaveButtonComponent::saveToChosenFile (const juce::File& chosen
         return;
     }
 
+    // The dialog asked about replacing the name as typed only.
+    if (target != chosen && target.existsAsFile())
+    {
+        askToReplace (target);
+        return;
+    }
+
     writePreset (target);
+}
+
+void CustomPresetSaveButtonComponent::askToReplace (const juce::File& target)
+{
+    // The host may close the editor while the question is open.
+    const juce::Component::SafePointer<CustomPresetSaveButtonComponent> safeButton (this);
+
+    fileDialog->confirmOverwrite (target,
+                                  [safeButton, target] (bool replace)
+                                  {
+                                      if (auto* stillThere = safeButton.getComponent(); stillThere != nullptr && replace)
+                                          stillThere->writePreset (target);
+                                  });
 }
 
 void CustomPresetSaveButtonComponent::writePreset (const juce::File& target)

@@ -158,6 +158,9 @@ TEST_F (CustomPresets, DialogsOpenInThePresetFolderForTheirPurpose)
     EXPECT_EQ (NativePresetFileDialog::flagsFor (PresetFileDialog::Mode::open), Flags::openMode | Flags::canSelectFiles);
     EXPECT_EQ (NativePresetFileDialog::flagsFor (PresetFileDialog::Mode::save),
                Flags::saveMode | Flags::canSelectFiles | Flags::warnAboutOverwriting);
+
+    // Its question before a file is replaced names the file.
+    EXPECT_TRUE (NativePresetFileDialog::overwriteQuestion (dir().getChildFile ("mine.kvndd")).contains ("\"mine.kvndd\""));
 }
 
 TEST_F (CustomPresets, CancelledDialogsChangeNothing)
@@ -356,6 +359,7 @@ TEST_F (CustomPresets, SaveAppendsTheExtensionLoadListsUnlessTheNameEndsInIt)
         save (typed);
 
         EXPECT_FALSE (alert().shown);
+        EXPECT_FALSE (saveDialog.isAsking());
         EXPECT_EQ (written.loadFileAsString(), currentPresetText());
         EXPECT_TRUE (typed == written || ! typed.exists()) << "a file under the name as typed";
         EXPECT_EQ (linesOf (directionsText())[4], written.getFullPathName());
@@ -434,6 +438,7 @@ TEST_F (CustomPresets, SaveRefusesTheFactoryFilesWhichEveryStartRewrites)
         save (chosen);
         expectAlert ("FACTORY PRESETS CANNOT BE OVERWRITTEN");
         expectUnchanged (before, 1);
+        EXPECT_TRUE (saveDialog.overwriteQuestions.empty()) << "a refused name is not asked about";
 
         for (int slot = 1; slot <= 9; ++slot)
             EXPECT_EQ (byteStringOf (factory (slot)), factoryBytes[(size_t) slot - 1]) << "factory preset " << slot;
@@ -545,6 +550,90 @@ TEST_F (CustomPresets, APathWithALineBreakIsRefused)
 
         expectUnchanged (before, 1);
         EXPECT_EQ (linesOf (directionsText()).size(), 9);
+    }
+}
+
+namespace
+{
+    enum class Reply
+    {
+        none, // no question is asked
+        replace,
+        keep,
+        replaceAfterTheEditorClosed
+    };
+
+    struct OverwriteCase
+    {
+        const char* name;
+        const char* typed;
+        const char* target;
+        Reply reply;
+        bool written;
+    };
+
+    // "mine.kvndd" holds "kept" before each.
+    const OverwriteCase overwriteCases[] {
+        { "the appended extension meets a file, replaced", "mine", "mine.kvndd", Reply::replace, true },
+        { "the appended extension meets a file, kept", "mine", "mine.kvndd", Reply::keep, false },
+        { "the editor closed before the answer", "mine", "mine.kvndd", Reply::replaceAfterTheEditorClosed, false },
+        { "the name as typed, which the dialog asked about", "mine.kvndd", "mine.kvndd", Reply::none, true },
+        { "the appended extension meets no file", "other", "other.kvndd", Reply::none, true },
+    };
+}
+
+TEST_F (CustomPresets, AFileMetOnlyByTheAppendedExtensionIsReplacedOnlyIfTheUserSaysSo)
+{
+    holdSlot (6, 1);
+    setDistinctValues();
+    userFolder().createDirectory();
+
+    for (const auto& c : overwriteCases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto existing = writeUserFile ("mine.kvndd", "kept");
+        const auto target = userFolder().getChildFile (c.target);
+        userFolder().getChildFile ("other.kvndd").deleteFile();
+        const auto before = snapshot (6);
+        saveDialog.overwriteQuestions.clear();
+
+        save (userFolder().getChildFile (c.typed));
+
+        if (c.reply == Reply::none)
+        {
+            EXPECT_TRUE (saveDialog.overwriteQuestions.empty());
+        }
+        else
+        {
+            // Nothing is written while the question is open.
+            ASSERT_TRUE (saveDialog.isAsking());
+            EXPECT_EQ (saveDialog.overwriteQuestions, std::vector<juce::File> { existing });
+            EXPECT_EQ (existing.loadFileAsString(), "kept");
+            expectUnchanged (before, 6);
+
+            if (c.reply == Reply::replaceAfterTheEditorClosed)
+                closeEditor();
+
+            saveDialog.answerQuestion (c.reply != Reply::keep);
+
+            if (c.reply == Reply::replaceAfterTheEditorClosed)
+                openEditor();
+        }
+
+        EXPECT_FALSE (alert().shown);
+        EXPECT_FALSE (userFolder().getChildFile ("mine").exists());
+
+        if (c.written)
+        {
+            EXPECT_EQ (target.loadFileAsString(), currentPresetText());
+            EXPECT_EQ (linesOf (directionsText())[5], target.getFullPathName());
+            EXPECT_EQ (recordValues (slotPreset (6)), currentValues());
+        }
+        else
+        {
+            EXPECT_EQ (existing.loadFileAsString(), "kept");
+            expectUnchanged (before, 6);
+        }
     }
 }
 
