@@ -6,6 +6,7 @@
 #include "KelvaneText.h"
 #include "MenuComponent.h"
 #include "PopuppWindowComponent.h"
+#include "RestoreFollower.h"
 #include "WindowSizeChangerComponent.h"
 #include "controls/BigControlWrapper.h"
 #include "controls/DelayBlockWrapper.h"
@@ -88,6 +89,8 @@ AmbrelAudioProcessorEditor::AmbrelAudioProcessorEditor (AmbrelAudioProcessor& pr
 
     setResizable (false, false);
     setSize (normalWidth, normalHeight);
+
+    restoreFollower = std::make_unique<RestoreFollower> (*this);
 }
 
 AmbrelAudioProcessorEditor::~AmbrelAudioProcessorEditor() = default;

@@ -17,6 +17,7 @@ class LoadAllertComponent;
 class PluginValueLabel;
 class PopuppWindowComponent;
 class PresetPanelComponent;
+class RestoreFollower;
 class UpdateContainer;
 class WindowSizeChangerComponent;
 
@@ -77,5 +78,8 @@ public:
     AmbrelAudioProcessor& audioProcessor;
 
 private:
+    // Shows a restored state in the open editor; declared after the views, so it goes first.
+    std::unique_ptr<RestoreFollower> restoreFollower;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessorEditor)
 };

@@ -91,6 +91,9 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
         // The listener heard none of it, yet the EQ must play the shape and band just restored.
         for (auto which : bothLines)
             selectEq (which);
+
+        // An open editor shows the restored values from the message thread, without a notification.
+        restoreNotice.restored();
     }
 
     float size = 0.0f;

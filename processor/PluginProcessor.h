@@ -17,6 +17,7 @@
 #include "LineMixer.h"
 #include "MetaParameter.h"
 #include "RecallAnnouncer.h"
+#include "RestoreNotice.h"
 #include "SweepBand.h"
 #include "SweptEq.h"
 #include "TailLength.h"
@@ -297,6 +298,9 @@ public:
     // Tells the host the recalled values and the switches again from the message thread (see
     // RecallAnnouncer.h).
     RecallAnnouncer recallAnnouncer { *this, audioParameterCount + slotSwitchCount };
+
+    // Sent by every restore of the host's saved state, which notifies no parameter (see RestoreNotice.h).
+    RestoreNotice restoreNotice;
 
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);

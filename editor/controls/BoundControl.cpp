@@ -1,9 +1,13 @@
 #include "BoundControl.h"
 
+#include "ListeningControls.h"
+#include "RestoredView.h"
+
 namespace BoundControl
 {
     void listen (juce::AudioProcessorParameter& parameter, juce::AudioProcessorParameter::Listener& control)
     {
+        ListeningControls::add (parameter, control);
         parameter.addListener (&control);
     }
 
@@ -12,6 +16,18 @@ namespace BoundControl
         // Takes the parameter's listener lock, so a notification in flight on another thread
         // has finished when this returns.
         parameter.removeListener (&control);
+        ListeningControls::remove (parameter, control);
+    }
+
+    void showRestoredValue (const juce::AudioProcessorParameter& parameter)
+    {
+        for (auto* control : ListeningControls::of (parameter))
+        {
+            if (auto* view = dynamic_cast<RestoredView*> (control))
+                view->showRestoredValue();
+            else
+                control->parameterValueChanged (parameter.getParameterIndex(), parameter.getValue());
+        }
     }
 
     float normalisedValue (const juce::AudioProcessorParameter& parameter) noexcept

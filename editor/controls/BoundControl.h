@@ -17,6 +17,10 @@
 // (re)starts a one-shot update timer; the view reads the parameter when the timer fires on the
 // message thread. Restarting a running timer restarts its count, so a burst of changes gives
 // one update.
+//
+// Restores: the host's saved state is restored without a notification; the editor then hands
+// each restored parameter to showRestoredValue, which reaches the controls listening to it and
+// nothing else.
 namespace BoundControl
 {
     constexpr int updateDelayMilliseconds = 1;
@@ -27,6 +31,11 @@ namespace BoundControl
 
     // First thing in the destructor: once this returns, no notification reaches the control.
     void stopListening (juce::AudioProcessorParameter& parameter, juce::AudioProcessorParameter::Listener& control);
+
+    // On the message thread, after the parameter was set without a notification: each control
+    // listening to it updates its view as after an outside change (or as a RestoredView), while
+    // the parameter's other listeners and the host hear nothing.
+    void showRestoredValue (const juce::AudioProcessorParameter& parameter);
 
     // The normalised value, 0 to 1. (The framework's typed parameters hide getValue.)
     float normalisedValue (const juce::AudioProcessorParameter& parameter) noexcept;

@@ -38,18 +38,24 @@ void MsTimeButtonComponent::resized() {}
 
 void MsTimeButtonComponent::parameterValueChanged (int, float)
 {
+    correctionPending.store (true);
     BoundControl::scheduleUpdate (*this);
 }
 
 void MsTimeButtonComponent::parameterGestureChanged (int, bool) {}
+
+void MsTimeButtonComponent::showRestoredValue()
+{
+    BoundControl::scheduleUpdate (*this);
+}
 
 void MsTimeButtonComponent::timerCallback()
 {
     BoundControl::runUpdate (*this,
                              [this]
                              {
-                                 if (TimeModeSwitches::isOn (*msSwitch) && TimeModeSwitches::isOn (*tripletSwitch))
-                                     TimeModeSwitches::turnOff (*tripletSwitch);
+                                 if (correctionPending.exchange (false))
+                                     TimeModeSwitches::keepApart (*msSwitch, *tripletSwitch);
 
                                  repaint();
                              });

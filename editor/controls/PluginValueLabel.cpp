@@ -36,15 +36,7 @@ PluginValueLabel::PluginValueLabel (AmbrelAudioProcessor& p)
     : frameImage (EditorPictures::decode (BinaryData::value_frame_png, BinaryData::value_frame_pngSize)),
       processor (&p)
 {
-    // The active slot as the host sees it: with several switches on, the highest slot number.
-    for (int k = 0; k < numSlots; ++k)
-    {
-        if (isOn (*processor->presetSwitches->at ((size_t) k)))
-        {
-            setText ("ACTIVE PRESET: " + std::to_string (numSlots - k));
-            break;
-        }
-    }
+    showActivePreset();
 
     valueText.setJustificationType (juce::Justification::left);
     valueText.setColour (juce::Label::textColourId, juce::Colour (0xffff0000));
@@ -152,6 +144,21 @@ void PluginValueLabel::setText (std::string text)
 {
     valueText.setText (juce::String (text), juce::dontSendNotification);
     resized();
+}
+
+void PluginValueLabel::showActivePreset()
+{
+    // The active slot as the host sees it: with several switches on, the highest slot number.
+    for (int k = 0; k < numSlots; ++k)
+    {
+        if (isOn (*processor->presetSwitches->at ((size_t) k)))
+        {
+            setText ("ACTIVE PRESET: " + std::to_string (numSlots - k));
+            return;
+        }
+    }
+
+    setText ({});
 }
 
 void PluginValueLabel::showTouchedParameter()

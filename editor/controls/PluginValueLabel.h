@@ -29,6 +29,10 @@ public:
     // Replaces the text; a gesture that is running overwrites it again at its next tick.
     void setText (std::string text);
 
+    // "ACTIVE PRESET: n" for the slot switch that is on, nothing when none is: what the readout
+    // says when the editor opens, and again after the host restored a saved state.
+    void showActivePreset();
+
     juce::String getText() const { return valueText.getText(); }
 
     // Each sets the text to the prefix followed by the value as the readout words it.

@@ -20,6 +20,12 @@ namespace TimeModeSwitches
         BoundControl::setAndNotify (timeSwitch, 0.0f);
     }
 
+    void keepApart (const juce::AudioParameterBool& kept, juce::AudioParameterBool& other)
+    {
+        if (isOn (kept) && isOn (other))
+            turnOff (other);
+    }
+
     void paintButton (juce::Graphics& g, const juce::Component& button, bool lit, const juce::Drawable* onImage,
                       const juce::Drawable* offImage)
     {

@@ -17,6 +17,9 @@ namespace TimeModeSwitches
     // Set and notified to 0.
     void turnOff (juce::AudioParameterBool& timeSwitch);
 
+    // The correction: turns `other` off while `kept` is on too.
+    void keepApart (const juce::AudioParameterBool& kept, juce::AudioParameterBool& other);
+
     // The lit picture while the button's condition holds, else the unlit one, over the button.
     void paintButton (juce::Graphics& g, const juce::Component& button, bool lit, const juce::Drawable* onImage,
                       const juce::Drawable* offImage);

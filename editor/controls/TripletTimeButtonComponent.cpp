@@ -38,10 +38,16 @@ void TripletTimeButtonComponent::resized() {}
 
 void TripletTimeButtonComponent::parameterValueChanged (int, float)
 {
+    correctionPending.store (true);
     BoundControl::scheduleUpdate (*this);
 }
 
 void TripletTimeButtonComponent::parameterGestureChanged (int, bool) {}
+
+void TripletTimeButtonComponent::showRestoredValue()
+{
+    BoundControl::scheduleUpdate (*this);
+}
 
 // A triplet is a fraction of a step: it takes the line out of milliseconds.
 void TripletTimeButtonComponent::timerCallback()
@@ -49,8 +55,8 @@ void TripletTimeButtonComponent::timerCallback()
     BoundControl::runUpdate (*this,
                              [this]
                              {
-                                 if (TimeModeSwitches::isOn (*tripletSwitch) && TimeModeSwitches::isOn (*msSwitch))
-                                     TimeModeSwitches::turnOff (*msSwitch);
+                                 if (correctionPending.exchange (false))
+                                     TimeModeSwitches::keepApart (*tripletSwitch, *msSwitch);
 
                                  repaint();
                              });

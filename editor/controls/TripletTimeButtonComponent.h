@@ -1,13 +1,17 @@
 #pragma once
 
 #include "OpenGesture.h"
+#include "RestoredView.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
+
 // "TRIP": flips the triplet switch. Whenever the triplet comes on, from any source, it turns
-// milliseconds off 1 ms later.
+// milliseconds off 1 ms later; a restored state is only shown, as it was saved.
 class TripletTimeButtonComponent : public juce::Component,
                                    public juce::AudioProcessorParameter::Listener,
+                                   public RestoredView,
                                    private juce::Timer
 {
 public:
@@ -23,6 +27,7 @@ public:
     void resized() override;
     void parameterValueChanged (int parameterIndex, float newValue) override;
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
+    void showRestoredValue() override;
 
 private:
     void timerCallback() override;
@@ -31,6 +36,8 @@ private:
     juce::Drawable* offImage;
     juce::AudioParameterBool* tripletSwitch;
     juce::AudioParameterBool* msSwitch;
+    // Set by a notification, cleared by the update that corrects: a restore corrects nothing.
+    std::atomic<bool> correctionPending { false };
     OpenGesture gesture { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TripletTimeButtonComponent)

@@ -4,6 +4,7 @@
 #include "LoadAllertComponent.h"
 #include "NativePresetFileDialog.h"
 #include "PresetButtonFace.h"
+#include "PresetFileName.h"
 #include "../../presets/PresetParameter.h"
 #include "../../presets/SlotFiles.h"
 
@@ -64,20 +65,47 @@ void CustomPresetSaveButtonComponent::saveToChosenFile (const juce::File& chosen
     if (chosen == juce::File())
         return;
 
-    auto& alert = *editor->loadAlert;
+    // The refusals, the question and the write all judge the name the file gets.
+    const auto target = PresetFileName::withExtension (chosen);
 
-    if (const auto* refusal = refusalOf (chosen))
+    if (const auto* refusal = refusalOf (target))
     {
-        alert.showMessage (refusal);
+        editor->loadAlert->showMessage (refusal);
         return;
     }
 
+    // The dialog asked about replacing the name as typed only.
+    if (target != chosen && target.existsAsFile())
+    {
+        askToReplace (target);
+        return;
+    }
+
+    writePreset (target);
+}
+
+void CustomPresetSaveButtonComponent::askToReplace (const juce::File& target)
+{
+    // The host may close the editor while the question is open.
+    const juce::Component::SafePointer<CustomPresetSaveButtonComponent> safeButton (this);
+
+    fileDialog->confirmOverwrite (target,
+                                  [safeButton, target] (bool replace)
+                                  {
+                                      if (auto* stillThere = safeButton.getComponent(); stillThere != nullptr && replace)
+                                          stillThere->writePreset (target);
+                                  });
+}
+
+void CustomPresetSaveButtonComponent::writePreset (const juce::File& target)
+{
+    auto& alert = *editor->loadAlert;
     const ActiveSlot slot (*editor);
 
     // The slot takes the settings only when its line names the saved file, so that it recalls
     // now what it will load at the next start. When only the line could not be pointed, the
     // chosen file has changed all the same, and the alert says so.
-    switch (SlotFiles::savePresetForSlot (chosen, slot.loadedPreset->makeJSONformat(), slot.number))
+    switch (SlotFiles::savePresetForSlot (target, slot.loadedPreset->makeJSONformat(), slot.number))
     {
         case SlotFiles::SaveResult::saved: slot.loadedPreset->resetPreset(); break;
         case SlotFiles::SaveResult::presetFileNotWritten: alert.showMessage (LoadAllertComponent::notSavedMessage); break;

@@ -9,7 +9,8 @@
 class AmbrelAudioProcessorEditor;
 
 // SAVE: writes the current settings to a file chosen in a save dialog and makes that file the
-// active slot's preset, in memory and for every later start-up.
+// active slot's preset, in memory and for every later start-up. A chosen name without ".kvndd"
+// gets it appended; the user is asked before a file of the name so made is replaced.
 class CustomPresetSaveButtonComponent : public juce::Component
 {
 public:
@@ -30,6 +31,8 @@ public:
 
 private:
     void saveToChosenFile (const juce::File& chosen);
+    void askToReplace (const juce::File& target);
+    void writePreset (const juce::File& target);
 
     std::unique_ptr<PresetFileDialog> fileDialog;
 

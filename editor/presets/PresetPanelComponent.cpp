@@ -27,11 +27,9 @@ PresetPanelComponent::PresetPanelComponent (AmbrelAudioProcessorEditor* e, Ambre
         auto* button = new PresetComponent ((int) k, slotSwitch, this, loadedPresets->at (switches.size() - 1 - k));
         presetComponents->push_back (button);
         addAndMakeVisible (button);
-
-        // With several switches on, the lowest slot number stays active.
-        if (static_cast<juce::AudioProcessorParameter&> (*slotSwitch).getValue() >= 0.5f)
-            currentIndex = (int) k;
     }
+
+    currentIndex = litSwitchIndex();
 
     PanelFrame::setUpCaption (captionLabel, "FAVOURITES");
     addAndMakeVisible (captionLabel);
@@ -67,6 +65,26 @@ void PresetPanelComponent::resized()
         const auto x = (int) (width - (double) (k + 1) * step - 0.1 * width * group);
         (*presetComponents)[k]->setBounds (x, 0, size, size);
     }
+}
+
+void PresetPanelComponent::showSlotSwitches()
+{
+    currentIndex = litSwitchIndex();
+
+    for (auto* button : *presetComponents)
+        button->repaint();
+}
+
+int PresetPanelComponent::litSwitchIndex() const
+{
+    auto index = defaultSwitchIndex;
+
+    // With several switches on, the lowest slot number stays active.
+    for (const auto* button : *presetComponents)
+        if (button->isLit())
+            index = button->switchIndex;
+
+    return index;
 }
 
 void PresetPanelComponent::lightOnly (int switchIndex)

@@ -29,6 +29,10 @@ public:
     // Redraws the nine LEDs; callable from any thread.
     void requestLedRepaint() noexcept { ledRepaint.request(); }
 
+    // After the host restored a saved state, which notifies nobody: the LEDs show the switches
+    // again and the active slot is taken from them, as when the panel is made.
+    void showSlotSwitches();
+
     // Button k drives slot switch k, which is slot 9 - k. The list and its buttons are
     // owned here and deleted in the destructor.
     std::vector<PresetComponent*>* presetComponents;
@@ -43,5 +47,8 @@ public:
     CrossThreadRepaint ledRepaint;
 
 private:
+    // The switch that is on; with several on, the lowest slot number's; slot 1's when none is.
+    int litSwitchIndex() const;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetPanelComponent)
 };

@@ -158,6 +158,9 @@ TEST_F (CustomPresets, DialogsOpenInThePresetFolderForTheirPurpose)
     EXPECT_EQ (NativePresetFileDialog::flagsFor (PresetFileDialog::Mode::open), Flags::openMode | Flags::canSelectFiles);
     EXPECT_EQ (NativePresetFileDialog::flagsFor (PresetFileDialog::Mode::save),
                Flags::saveMode | Flags::canSelectFiles | Flags::warnAboutOverwriting);
+
+    // Its question before a file is replaced names the file.
+    EXPECT_TRUE (NativePresetFileDialog::overwriteQuestion (dir().getChildFile ("mine.kvndd")).contains ("\"mine.kvndd\""));
 }
 
 TEST_F (CustomPresets, CancelledDialogsChangeNothing)
@@ -323,11 +326,50 @@ TEST_F (CustomPresets, SaveWritesTheFactoryWritersBytesAndPointsTheActiveSlotAtI
     juce::TemporaryFile factoryWriter;
     PresetFile::write (factoryWriter.getFile(), current);
     EXPECT_EQ (bytesOf (file), bytesOf (factoryWriter.getFile()));
+}
 
-    // A file name without the extension is taken as it is.
-    save (userFolder().getChildFile ("plain"));
-    EXPECT_TRUE (userFolder().getChildFile ("plain").existsAsFile());
-    EXPECT_EQ (linesOf (directionsText())[2], userFolder().getChildFile ("plain").getFullPathName());
+namespace
+{
+    struct SavedName
+    {
+        const char* typed;
+        const char* written;
+    };
+
+    // As a native save dialog with the pattern "*.kvndd" names the file, letter case aside.
+    const SavedName savedNames[] {
+        { "probe one", "probe one.kvndd" }, { "notes.txt", "notes.txt.kvndd" }, { "almost.kvnd", "almost.kvnd.kvndd" },
+        { "mine.kvndd", "mine.kvndd" },     { "x.KVNDD", "x.KVNDD" },           { "Mixed.KvNdD", "Mixed.KvNdD" },
+    };
+}
+
+TEST_F (CustomPresets, SaveAppendsTheExtensionLoadListsUnlessTheNameEndsInIt)
+{
+    holdSlot (5, 1);
+    setDistinctValues();
+    userFolder().createDirectory();
+    const juce::WildcardFileFilter loadList (NativePresetFileDialog::pattern(), {}, {});
+
+    for (const auto& name : savedNames)
+    {
+        SCOPED_TRACE (name.typed);
+        const auto typed = userFolder().getChildFile (name.typed);
+        const auto written = userFolder().getChildFile (name.written);
+
+        save (typed);
+
+        EXPECT_FALSE (alert().shown);
+        EXPECT_FALSE (saveDialog.isAsking());
+        EXPECT_EQ (written.loadFileAsString(), currentPresetText());
+        EXPECT_TRUE (typed == written || ! typed.exists()) << "a file under the name as typed";
+        EXPECT_EQ (linesOf (directionsText())[4], written.getFullPathName());
+        EXPECT_EQ (recordValues (slotPreset (5)), currentValues());
+
+        // LOAD's list of the folder shows it.
+        const auto files = userFolder().findChildFiles (juce::File::findFiles, false);
+        EXPECT_TRUE (std::any_of (files.begin(), files.end(),
+                                  [&] (const juce::File& f) { return f == written && loadList.isFileSuitable (f); }));
+    }
 }
 
 TEST_F (CustomPresets, ADirectionsFileOfFiveLinesIsRewrittenWithNine)
@@ -354,60 +396,79 @@ TEST_F (CustomPresets, WithoutADirectionsFileOnlyTheActiveLineIsFilled)
 
 TEST_F (CustomPresets, SaveRefusesTheFactoryFilesWhichEveryStartRewrites)
 {
-    const auto factoryBytes = bytesOf (factory (2));
-    setDistinctValues();
-    const auto before = snapshot (1);
+    std::vector<std::string> factoryBytes;
 
-    save (factory (2));
-    expectAlert ("FACTORY PRESETS CANNOT BE OVERWRITTEN");
-    EXPECT_EQ (bytesOf (factory (2)), factoryBytes);
-    expectUnchanged (before, 1);
+    for (int slot = 1; slot <= 9; ++slot)
+        factoryBytes.push_back (byteStringOf (factory (slot)));
 
-    // Reached through a link to the Documents folder, it is the same file.
-    pointer->clickOn (alert());
-    userFolder().createDirectory();
-    const auto link = userFolder().getChildFile ("documents");
-    ASSERT_TRUE (dir().getParentDirectory().createSymbolicLink (link, true));
-    const auto linked = link.getChildFile ("KelvaneStudio_Brisvale").getChildFile ("factory_presets_7.kvndd");
-    ASSERT_TRUE (linked.existsAsFile());
-    const auto linkedBytes = bytesOf (factory (7));
-
-    save (linked);
-    expectAlert ("FACTORY PRESETS CANNOT BE OVERWRITTEN");
-    EXPECT_EQ (bytesOf (factory (7)), linkedBytes);
-    expectUnchanged (before, 1);
-}
-
-TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
-{
     setDistinctValues();
     const auto before = snapshot (1);
     userFolder().createDirectory();
     const auto link = userFolder().getChildFile ("documents");
     ASSERT_TRUE (dir().getParentDirectory().createSymbolicLink (link, true));
-    const auto fileLink = userFolder().getChildFile ("directions.kvndd");
-    ASSERT_TRUE (directions().createSymbolicLink (fileLink, true));
+    const auto linkedFolder = link.getChildFile ("KelvaneStudio_Brisvale");
+    ASSERT_TRUE (linkedFolder.getChildFile ("factory_presets_7.kvndd").existsAsFile());
 
-    // The preset folder mounted a second time where this process may mount, else a hard link to the file.
+    // The preset folder mounted a second time where this process may mount, else a hard link to a file.
     const BindMount secondMount (dir(), userFolder().getChildFile ("mounted"));
-    const auto secondPath = secondMount.isMounted() ? userFolder().getChildFile ("mounted").getChildFile ("directions.kvndir")
-                                                    : userFolder().getChildFile ("hard-linked.kvndir");
+    const auto hardLink = userFolder().getChildFile ("hard-linked.kvndd");
 
     if (! secondMount.isMounted())
     {
-        ASSERT_EQ (::link (directions().getFullPathName().toRawUTF8(), secondPath.getFullPathName().toRawUTF8()), 0);
+        ASSERT_EQ (::link (factory (4).getFullPathName().toRawUTF8(), hardLink.getFullPathName().toRawUTF8()), 0);
     }
 
     const auto filesBefore = dir().findChildFiles (juce::File::findFilesAndDirectories, false).size();
 
+    // Typed without the extension, a name is judged with the extension it gets.
     const std::pair<const char*, juce::File> spellings[] = {
-        { "its own path", directions() },
-        { "through \"./\"", juce::File (dir().getFullPathName() + "/./directions.kvndir") },
-        { "through \"..\"", juce::File (dir().getFullPathName() + "/../KelvaneStudio_Brisvale/directions.kvndir") },
-        { "through a linked Documents folder", link.getChildFile ("KelvaneStudio_Brisvale").getChildFile ("directions.kvndir") },
-        { "through a link to the file", fileLink },
-        { secondMount.isMounted() ? "through a second mount of the preset folder" : "through a hard link to the file",
-          secondPath },
+        { "its own path", factory (2) },
+        { "its name without the extension", dir().getChildFile ("factory_presets_3") },
+        { "through a linked Documents folder", linkedFolder.getChildFile ("factory_presets_7.kvndd") },
+        { "through a linked Documents folder, without the extension", linkedFolder.getChildFile ("factory_presets_8") },
+        { secondMount.isMounted() ? "through a second mount of the preset folder, without the extension"
+                                  : "through a hard link to the file, without the extension",
+          secondMount.isMounted() ? userFolder().getChildFile ("mounted").getChildFile ("factory_presets_4")
+                                  : userFolder().getChildFile ("hard-linked") },
+    };
+
+    for (const auto& [name, chosen] : spellings)
+    {
+        SCOPED_TRACE (name);
+        save (chosen);
+        expectAlert ("FACTORY PRESETS CANNOT BE OVERWRITTEN");
+        expectUnchanged (before, 1);
+        EXPECT_TRUE (saveDialog.overwriteQuestions.empty()) << "a refused name is not asked about";
+
+        for (int slot = 1; slot <= 9; ++slot)
+            EXPECT_EQ (byteStringOf (factory (slot)), factoryBytes[(size_t) slot - 1]) << "factory preset " << slot;
+
+        EXPECT_EQ (dir().findChildFiles (juce::File::findFilesAndDirectories, false).size(), filesBefore) << "a file was added";
+        pointer->clickOn (alert());
+    }
+}
+
+// Every name SAVE writes ends in ".kvndd", the directions file's in ".kvndir": it is reached only
+// through a name of a preset file that leads to it.
+TEST_F (CustomPresets, SaveRefusesTheDirectionsFileReachedUnderAPresetFileName)
+{
+    setDistinctValues();
+    const auto before = snapshot (1);
+    userFolder().createDirectory();
+    const auto fileLink = userFolder().getChildFile ("directions.kvndd");
+    ASSERT_TRUE (directions().createSymbolicLink (fileLink, true));
+    const auto capitalLink = userFolder().getChildFile ("DIRECTIONS.KVNDD");
+    ASSERT_TRUE (directions().createSymbolicLink (capitalLink, true));
+    const auto hardLink = userFolder().getChildFile ("hard-linked.kvndd");
+    ASSERT_EQ (::link (directions().getFullPathName().toRawUTF8(), hardLink.getFullPathName().toRawUTF8()), 0);
+
+    const auto filesBefore = dir().findChildFiles (juce::File::findFilesAndDirectories, false).size();
+
+    const std::pair<const char*, juce::File> spellings[] = {
+        { "a link to the file", fileLink },
+        { "the link's name without the extension", userFolder().getChildFile ("directions") },
+        { "a link named in capitals", capitalLink },
+        { "a hard link to the file", hardLink },
     };
 
     for (const auto& [name, chosen] : spellings)
@@ -417,6 +478,7 @@ TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
         expectAlert ("THE DIRECTIONS FILE CANNOT HOLD A PRESET");
         expectUnchanged (before, 1);
         EXPECT_TRUE (fileLink.isSymbolicLink());
+        EXPECT_FALSE (userFolder().getChildFile ("directions").exists());
         pointer->clickOn (alert());
     }
 
@@ -424,33 +486,43 @@ TEST_F (CustomPresets, SaveRefusesTheDirectionsFileHoweverItsPathIsSpelt)
         << "a temporary file was left behind";
 }
 
-TEST_F (CustomPresets, SaveRefusesTheDirectionsFileWhileItIsMissing)
+// The directions file's own name, however spelt and whether or not the file is there, gets the
+// extension: the preset is saved beside it, and the directions file stays one, its slot line
+// naming the preset.
+TEST_F (CustomPresets, TheDirectionsFilesOwnNameIsSavedBesideItWithTheExtension)
 {
-    // Deleted after start-up: a preset saved under its name would be written over by the slot's line.
     setDistinctValues();
     userFolder().createDirectory();
     const auto link = userFolder().getChildFile ("documents");
     ASSERT_TRUE (dir().getParentDirectory().createSymbolicLink (link, true));
-    const BindMount secondMount (dir(), userFolder().getChildFile ("mounted"));
-    ASSERT_TRUE (directions().deleteFile());
-    const auto before = snapshot (1);
 
-    std::vector<std::pair<const char*, juce::File>> spellings = {
+    const std::pair<const char*, juce::File> spellings[] = {
         { "its own path", directions() },
+        { "through \"./\"", juce::File (dir().getFullPathName() + "/./directions.kvndir") },
+        { "through \"..\"", juce::File (dir().getFullPathName() + "/../KelvaneStudio_Brisvale/directions.kvndir") },
         { "through a linked Documents folder", link.getChildFile ("KelvaneStudio_Brisvale").getChildFile ("directions.kvndir") },
     };
 
-    if (secondMount.isMounted())
-        spellings.push_back ({ "through a second mount of the preset folder",
-                               userFolder().getChildFile ("mounted").getChildFile ("directions.kvndir") });
-
-    for (const auto& [name, chosen] : spellings)
+    for (const auto missing : { false, true })
     {
-        SCOPED_TRACE (name);
-        save (chosen);
-        expectAlert ("THE DIRECTIONS FILE CANNOT HOLD A PRESET");
-        expectUnchanged (before, 1);
-        pointer->clickOn (alert());
+        for (const auto& [name, chosen] : spellings)
+        {
+            SCOPED_TRACE (juce::String (name) + (missing ? ", the directions file missing" : ""));
+
+            if (missing)
+                directions().deleteFile();
+
+            const auto written = juce::File (chosen.getFullPathName() + ".kvndd");
+            save (chosen);
+
+            EXPECT_FALSE (alert().shown);
+            EXPECT_EQ (written.loadFileAsString(), currentPresetText());
+            const auto lines = linesOf (directionsText());
+            ASSERT_EQ (lines.size(), 9);
+            EXPECT_EQ (lines[0], written.getFullPathName());
+            EXPECT_EQ (recordValues (slotPreset (1)), currentValues());
+            EXPECT_TRUE (written.deleteFile());
+        }
     }
 }
 
@@ -478,6 +550,90 @@ TEST_F (CustomPresets, APathWithALineBreakIsRefused)
 
         expectUnchanged (before, 1);
         EXPECT_EQ (linesOf (directionsText()).size(), 9);
+    }
+}
+
+namespace
+{
+    enum class Reply
+    {
+        none, // no question is asked
+        replace,
+        keep,
+        replaceAfterTheEditorClosed
+    };
+
+    struct OverwriteCase
+    {
+        const char* name;
+        const char* typed;
+        const char* target;
+        Reply reply;
+        bool written;
+    };
+
+    // "mine.kvndd" holds "kept" before each.
+    const OverwriteCase overwriteCases[] {
+        { "the appended extension meets a file, replaced", "mine", "mine.kvndd", Reply::replace, true },
+        { "the appended extension meets a file, kept", "mine", "mine.kvndd", Reply::keep, false },
+        { "the editor closed before the answer", "mine", "mine.kvndd", Reply::replaceAfterTheEditorClosed, false },
+        { "the name as typed, which the dialog asked about", "mine.kvndd", "mine.kvndd", Reply::none, true },
+        { "the appended extension meets no file", "other", "other.kvndd", Reply::none, true },
+    };
+}
+
+TEST_F (CustomPresets, AFileMetOnlyByTheAppendedExtensionIsReplacedOnlyIfTheUserSaysSo)
+{
+    holdSlot (6, 1);
+    setDistinctValues();
+    userFolder().createDirectory();
+
+    for (const auto& c : overwriteCases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto existing = writeUserFile ("mine.kvndd", "kept");
+        const auto target = userFolder().getChildFile (c.target);
+        userFolder().getChildFile ("other.kvndd").deleteFile();
+        const auto before = snapshot (6);
+        saveDialog.overwriteQuestions.clear();
+
+        save (userFolder().getChildFile (c.typed));
+
+        if (c.reply == Reply::none)
+        {
+            EXPECT_TRUE (saveDialog.overwriteQuestions.empty());
+        }
+        else
+        {
+            // Nothing is written while the question is open.
+            ASSERT_TRUE (saveDialog.isAsking());
+            EXPECT_EQ (saveDialog.overwriteQuestions, std::vector<juce::File> { existing });
+            EXPECT_EQ (existing.loadFileAsString(), "kept");
+            expectUnchanged (before, 6);
+
+            if (c.reply == Reply::replaceAfterTheEditorClosed)
+                closeEditor();
+
+            saveDialog.answerQuestion (c.reply != Reply::keep);
+
+            if (c.reply == Reply::replaceAfterTheEditorClosed)
+                openEditor();
+        }
+
+        EXPECT_FALSE (alert().shown);
+        EXPECT_FALSE (userFolder().getChildFile ("mine").exists());
+
+        if (c.written)
+        {
+            EXPECT_EQ (target.loadFileAsString(), currentPresetText());
+            EXPECT_EQ (linesOf (directionsText())[5], target.getFullPathName());
+            EXPECT_EQ (recordValues (slotPreset (6)), currentValues());
+        }
+        else
+        {
+            EXPECT_EQ (existing.loadFileAsString(), "kept");
+            expectUnchanged (before, 6);
+        }
     }
 }
 

@@ -100,7 +100,12 @@ struct DialogScript
     std::vector<juce::File> folders;
     PresetFileDialog::Callback pending;
 
+    // The files it was asked whether to replace, and the question still open.
+    std::vector<juce::File> overwriteQuestions;
+    PresetFileDialog::Answer pendingAnswer;
+
     bool isOpen() const { return pending != nullptr; }
+    bool isAsking() const { return pendingAnswer != nullptr; }
 
     void answer (const juce::File& chosen)
     {
@@ -111,6 +116,14 @@ struct DialogScript
     }
 
     void cancel() { answer (juce::File()); }
+
+    void answerQuestion (bool replace)
+    {
+        auto callback = std::move (pendingAnswer);
+        pendingAnswer = nullptr;
+        ASSERT_TRUE (callback != nullptr) << "no question is open";
+        callback (replace);
+    }
 };
 
 class ScriptedDialog : public PresetFileDialog
@@ -126,6 +139,12 @@ public:
         script.modes.push_back (mode);
         script.folders.push_back (folder);
         script.pending = std::move (onResult);
+    }
+
+    void confirmOverwrite (const juce::File& file, Answer onAnswer) override
+    {
+        script.overwriteQuestions.push_back (file);
+        script.pendingAnswer = std::move (onAnswer);
     }
 
 private:
