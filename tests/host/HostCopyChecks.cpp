@@ -446,6 +446,8 @@ void checkRawHostCopyRoundTrip (CheckContext& context)
                      if ((int) project.pluginValues.size() != numHostParameters)
                          return;
 
+                     auto loudestDifference = -400.0;
+
                      for (const auto route : { Route::controllerAndBlock, Route::controllerAlone })
                      {
                          for (const auto order : { SetAgain::indexOrder, SetAgain::reverseOrder, SetAgain::switchesOnly })
@@ -466,7 +468,10 @@ void checkRawHostCopyRoundTrip (CheckContext& context)
                              context.expect (decibels <= -100.0,
                                              what + ", it sounds other than the state alone: difference "
                                                  + juce::String (decibels, 1) + " dB");
+                             loudestDifference = juce::jmax (loudestDifference, decibels);
                          }
                      }
+
+                     context.note ("loudest difference from the state alone: " + juce::String (loudestDifference, 1) + " dB");
                  });
 }
