@@ -49,6 +49,7 @@ void AmbrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     xml.setAttribute ("sizechanger", (double) sizeChangerParam->get());
 
     copyXmlToBinary (xml, destData);
+    recallAnnouncer.stateRead();
 }
 
 void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -94,6 +95,10 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
         // An open editor shows the restored values from the message thread, without a notification.
         restoreNotice.restored();
+
+        // Values still waiting to be told to the host are stale now; the host gives its edit
+        // controller this state itself.
+        recallAnnouncer.stateRestored();
     }
 
     float size = 0.0f;

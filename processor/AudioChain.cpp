@@ -188,8 +188,9 @@ AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepPanLfos (int numSampl
 //==============================================================================
 void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    // From here on a recall made on the audio thread can reach the host from the message thread.
-    recallAnnouncer.startWatching();
+    // From here on a recall made on the audio thread can reach the host from the message thread,
+    // and the start-up recall is told to a host that cannot have it yet.
+    recallAnnouncer.activated();
 
     const auto blockSize = juce::jmax (0, samplesPerBlock);
 

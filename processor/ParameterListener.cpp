@@ -9,11 +9,6 @@ namespace
     constexpr int lastSlotSwitchIndex = 49;
 }
 
-void AmbrelAudioProcessor::setIComponentHandler (Steinberg::FUnknown*)
-{
-    announceToHost();
-}
-
 void AmbrelAudioProcessor::announceToHost()
 {
     recallAnnouncer.announce();

@@ -188,7 +188,6 @@ void AmbrelAudioProcessor::recallActiveSlot()
             (*loadedPresets)[slotIndex]->setPreset();
     }
 
-    // No host can hear it yet: the values are told to it once the edit controller takes the
-    // processor on, or the first activation starts the re-send's timer.
-    recallAnnouncer.announce();
+    // No host can hear it yet (see RecallAnnouncer.h).
+    recallAnnouncer.startUpRecallMade();
 }

@@ -34,8 +34,7 @@ struct FactoryPreset;
 // The plug-in's one long-lived object. Members are public on purpose: the
 // editor and the preset records reach them directly.
 class AmbrelAudioProcessor : public juce::AudioProcessor,
-                             public juce::AudioProcessorParameter::Listener,
-                             public juce::VST3ClientExtensions
+                             public juce::AudioProcessorParameter::Listener
 {
 public:
     AmbrelAudioProcessor();
@@ -67,10 +66,6 @@ public:
 
     void parameterValueChanged (int parameterIndex, float newValue) override;
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
-
-    // The framework's VST3 client calls this when its edit controller takes the processor on,
-    // before the first activation: from then on the host can hear the start-up recall.
-    void setIComponentHandler (Steinberg::FUnknown* componentHandler) override;
 
     // Tells the host every audio parameter and slot switch again, soon, from the message thread:
     // for changes it cannot have heard (a recall inside its own change, switches set silently).

@@ -25,8 +25,8 @@ public:
     std::atomic<bool> watching { false };
     std::atomic<juce::Thread::ThreadID> sendingThread { nullptr };
 
-private:
-    void timerCallback() override
+    // On the message thread: sends the values if anything is waiting to be told.
+    void sendIfPending()
     {
         if (! recallPending.exchange (false))
             return;
@@ -49,6 +49,9 @@ private:
 
         sendingThread.store (nullptr);
     }
+
+private:
+    void timerCallback() override { sendIfPending(); }
 
     std::mutex processorLock;
     juce::AudioProcessor* processor;
@@ -76,10 +79,47 @@ bool RecallAnnouncer::isAnnouncingOnThisThread() const noexcept
     return poller != nullptr && poller->sendingThread.load() == juce::Thread::getCurrentThreadId();
 }
 
+void RecallAnnouncer::startUpRecallMade() noexcept
+{
+    startUpUntold.store (true);
+}
+
+void RecallAnnouncer::stateRead() noexcept
+{
+    if (! activatedOnce.load())
+        startUpUntold.store (false);
+}
+
+void RecallAnnouncer::stateRestored() noexcept
+{
+    startUpUntold.store (false);
+
+    if (poller != nullptr)
+        poller->recallPending.store (false);
+}
+
+void RecallAnnouncer::activated()
+{
+    if (! activatedOnce.exchange (true) && startUpUntold.exchange (false))
+        announce();
+
+    startWatching();
+}
+
 void RecallAnnouncer::startWatching()
 {
-    if (poller != nullptr && ! poller->watching.exchange (true))
-        poller->startTimer (pollIntervalMs);
+    if (poller == nullptr || poller->watching.exchange (true))
+        return;
+
+    poller->startTimer (pollIntervalMs);
+
+    // What waits already (the start-up recall) goes at once, before the host is likely to edit.
+    juce::MessageManager::callAsync (
+        [weakPoller = std::weak_ptr<Poller> (poller)]
+        {
+            if (const auto p = weakPoller.lock())
+                p->sendIfPending();
+        });
 }
 
 bool RecallAnnouncer::isWatching() const noexcept

@@ -17,6 +17,12 @@
 // turns the other switches off silently. So whoever changes values the host cannot have heard
 // only marks it here, on whatever thread it runs, and a timer on the message thread sends the
 // values again once the framework's call has returned.
+//
+// The start-up recall is told at the first activation, and only to a host that has neither read
+// nor restored the state before it. Reading the state and giving it to the edit controller is how
+// the VST3 SDK's hosting code, the framework's and Ardour bring a controller in step at insertion;
+// and a host reopening a project restores it first. Told to such hosts, the start-up values could
+// reach them after edits or restored values of their own, and undo them.
 class RecallAnnouncer
 {
 public:
@@ -32,8 +38,23 @@ public:
     // to the host again and must not recall its slot. Any thread; no lock.
     bool isAnnouncingOnThisThread() const noexcept;
 
-    // Starts the timer once: from the first preparation or recall. A processor is always prepared
-    // before its first block, so the audio thread does not get to be the one that starts it.
+    // The start-up recall has set the values; they wait for the first activation.
+    void startUpRecallMade() noexcept;
+
+    // The host read the state: before the first activation, it is giving it to its controller.
+    void stateRead() noexcept;
+
+    // Nothing waits to be told any more: a restored state replaced it, and the host gives that
+    // state to its edit controller itself. Any thread: atomic stores.
+    void stateRestored() noexcept;
+
+    // Each preparation: the first sends what waits (the start-up recall, where it is still to be
+    // told) and starts watching.
+    void activated();
+
+    // Starts the timer once: from the first preparation or recall, and sends at once what waits
+    // already. A processor is always prepared before its first block, so the audio thread does
+    // not get to be the one that starts it.
     void startWatching();
     bool isWatching() const noexcept;
 
@@ -46,6 +67,8 @@ public:
 private:
     class Poller;
     std::shared_ptr<Poller> poller;
+    std::atomic<bool> startUpUntold { false };
+    std::atomic<bool> activatedOnce { false };
 
     JUCE_DECLARE_NON_COPYABLE (RecallAnnouncer)
 };

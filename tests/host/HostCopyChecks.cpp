@@ -174,8 +174,8 @@ namespace
     }
 }
 
-// The start-up recall (slot 1) is what the plug-in runs from the start: the host holds it too,
-// before the first activation and after it.
+// The start-up recall (slot 1) is what the plug-in runs from the start: the host holds it too, from
+// the first activation on.
 void checkRawHostCopyAtInsertion (CheckContext& context)
 {
     withFactory (context,
@@ -186,10 +186,9 @@ void checkRawHostCopyAtInsertion (CheckContext& context)
                      if (! instance.plugin.isReady())
                          return context.expect (false, instance.plugin.getError());
 
-                     expectInStep (context, instance, "after insertion, never activated");
-
                      RawProcessing processing (instance.plugin, sampleRate, blockSize);
                      context.expect (processing.isRunning(), "the plug-in could not be activated");
+                     expectInStep (context, instance, "after activation");
 
                      RawParameterChanges none;
                      processing.processSilence (20, none);

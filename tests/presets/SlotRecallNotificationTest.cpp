@@ -216,21 +216,11 @@ namespace
     {
         return MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, limit);
     }
-
-    enum class Arrival
-    {
-        controllerConnects,
-        firstActivation
-    };
 }
 
 // The start-up recall runs before any host can hear it: the host is told every audio value and
-// slot switch once its edit controller takes the processor on, or once the processor is first
-// activated, and only then.
-class StartUpRecall : public testing::TestWithParam<Arrival>
-{};
-
-TEST_P (StartUpRecall, IsToldOnceTheHostCanHearIt)
+// slot switch at the first activation, once, whatever thread activates.
+TEST (StartUpRecall, IsToldAtTheFirstActivation)
 {
     AmbrelAudioProcessor processor;
     HostCopy host (processor);
@@ -239,11 +229,7 @@ TEST_P (StartUpRecall, IsToldOnceTheHostCanHearIt)
     EXPECT_EQ (host.heardCount(), 0) << "constructing tells nothing and starts no timer";
     ASSERT_FALSE (host.outOfStep().empty()) << "slot 1 differs from the declared defaults";
 
-    if (GetParam() == Arrival::controllerConnects)
-        processor.setIComponentHandler (nullptr);
-    else
-        std::thread ([&] { ProcessorTestSupport::prepare (processor, 48000.0, 256); }).join();
-
+    std::thread ([&] { ProcessorTestSupport::prepare (processor, 48000.0, 256); }).join();
     EXPECT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
 
     // Once: 41 audio values and nine switches, and nothing after it.
@@ -251,9 +237,46 @@ TEST_P (StartUpRecall, IsToldOnceTheHostCanHearIt)
     EXPECT_EQ (host.heardCount(), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P (Ways, StartUpRecall, testing::Values (Arrival::controllerConnects, Arrival::firstActivation),
-                          [] (const testing::TestParamInfo<Arrival>& info)
-                          { return info.param == Arrival::controllerConnects ? "ControllerConnects" : "FirstActivation"; });
+// A host that reads the state before the first activation gives it to its edit controller (as
+// the framework's hosting and Ardour do at insertion), and one that reopens a project restores it
+// first: neither is told the start-up values, which could reach it after its own.
+class StartUpRecallBeforeActivation : public testing::TestWithParam<bool>
+{};
+
+TEST_P (StartUpRecallBeforeActivation, IsNotToldOnceTheHostHasTheState)
+{
+    const auto restores = GetParam();
+    juce::MemoryBlock state;
+
+    {
+        AmbrelAudioProcessor saved;
+        ProcessorTestSupport::setSwitch (saved.getParameters()[45], true);
+        saved.getStateInformation (state);
+    }
+
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+
+    AmbrelAudioProcessor processor;
+    HostCopy host (processor);
+
+    if (restores)
+    {
+        processor.setStateInformation (state.getData(), (int) state.getSize());
+    }
+    else
+    {
+        juce::MemoryBlock read;
+        processor.getStateInformation (read);
+    }
+
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    EXPECT_EQ (host.heardCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Ways, StartUpRecallBeforeActivation, testing::Bool(),
+                          [] (const testing::TestParamInfo<bool>& info) { return info.param ? "Restored" : "Read"; });
 
 // The radio group turns the other switches off silently; the host hears them from the message
 // thread with the recalled values, whichever thread the switch came on.
