@@ -4,7 +4,9 @@
 #include "presets/PresetFile.h"
 #include "presets/PresetFolderLock.h"
 #include "support/BindMount.h"
+#include "support/HostCopy.h"
 #include "support/ImmutableFile.h"
+#include "support/MessageLoop.h"
 
 #include <atomic>
 #include <csignal>
@@ -222,6 +224,21 @@ TEST_F (CustomPresets, AValidFileIsAppliedInItsOwnOrderAndBecomesTheActiveSlotsP
     setDistinctValues();
     holdSlot (4, 2);
     EXPECT_EQ (currentValues(), recordValues (slotPreset (4)));
+}
+
+// A host that heard the slot it holds hears the loaded values too, and keeps the slot's switch.
+TEST_F (CustomPresets, TheHostHoldsWhatALoadedFileApplied)
+{
+    holdSlot (6, 1);
+    const auto file = writeUserFile ("heard.kvndd", PresetFile::toText (fileValues (*processor)));
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+
+    HostCopy host (*processor);
+    host.catchUp();
+    load (file);
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, MessageLoop::generousLimit));
+    EXPECT_EQ (host.values[(size_t) slotSwitch (6).getParameterIndex()], 1.0f);
 }
 
 TEST_F (CustomPresets, NumbersOutsideTheRangePassAndAreAppliedUnchanged)

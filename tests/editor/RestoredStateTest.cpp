@@ -12,6 +12,7 @@
 #include "editor/controls/PanelTestSupport.h"
 #include "editor/controls/TimeKnobComponent.h"
 #include "editor/controls/TimeLabelComponent.h"
+#include "support/ControlTestSupport.h"
 #include "support/MessageLoop.h"
 #include "support/ParameterEventLog.h"
 #include "support/RepaintCounter.h"
@@ -218,34 +219,6 @@ namespace
         return names;
     }
 
-    // Two renderings of one size, every channel of every pixel within two levels: the stepped
-    // knobs of a newly opened editor may stand a rounding error off the position they show.
-    bool samePicture (juce::Component& a, juce::Component& b)
-    {
-        const auto first = a.createComponentSnapshot (a.getLocalBounds());
-        const auto second = b.createComponentSnapshot (b.getLocalBounds());
-
-        if (first.getBounds() != second.getBounds())
-            return false;
-
-        for (int y = 0; y < first.getHeight(); ++y)
-        {
-            for (int x = 0; x < first.getWidth(); ++x)
-            {
-                const auto p = first.getPixelAt (x, y), q = second.getPixelAt (x, y);
-
-                for (auto [u, v] : { std::pair { p.getRed(), q.getRed() },
-                                     { p.getGreen(), q.getGreen() },
-                                     { p.getBlue(), q.getBlue() },
-                                     { p.getAlpha(), q.getAlpha() } })
-                    if (std::abs ((int) u - (int) v) > 2)
-                        return false;
-            }
-        }
-
-        return true;
-    }
-
     juce::String readoutOf (TimeLabelComponent& timeReadout)
     {
         for (auto* label : findAll<juce::Label> (timeReadout))
@@ -320,7 +293,9 @@ protected:
 
             if (isLeafControl (part))
             {
-                EXPECT_TRUE (samePicture (part, newPart));
+                // The stepped knobs of a newly opened editor may stand a rounding error off the position
+                // they show.
+                EXPECT_TRUE (ControlTestSupport::samePicture (part, newPart, 2));
             }
         }
 

@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -72,8 +73,9 @@ namespace ControlTestSupport
             && std::abs (a.mat11 - b.mat11) < tolerance && std::abs (a.mat12 - b.mat12) < tolerance;
     }
 
-    // Two renderings of components of the same size, pixel for pixel.
-    inline bool samePicture (juce::Component& a, juce::Component& b)
+    // Two renderings of components of the same size, every channel of every pixel within
+    // `levels` of each other (0: pixel for pixel).
+    inline bool samePicture (juce::Component& a, juce::Component& b, int levels = 0)
     {
         const auto first = a.createComponentSnapshot (a.getLocalBounds());
         const auto second = b.createComponentSnapshot (b.getLocalBounds());
@@ -81,10 +83,19 @@ namespace ControlTestSupport
         if (first.getBounds() != second.getBounds())
             return false;
 
+        const auto near = [levels] (juce::uint8 u, juce::uint8 v) { return std::abs ((int) u - (int) v) <= levels; };
+
         for (int y = 0; y < first.getHeight(); ++y)
+        {
             for (int x = 0; x < first.getWidth(); ++x)
-                if (first.getPixelAt (x, y) != second.getPixelAt (x, y))
+            {
+                const auto p = first.getPixelAt (x, y), q = second.getPixelAt (x, y);
+
+                if (! (near (p.getRed(), q.getRed()) && near (p.getGreen(), q.getGreen()) && near (p.getBlue(), q.getBlue())
+                       && near (p.getAlpha(), q.getAlpha())))
                     return false;
+            }
+        }
 
         return true;
     }

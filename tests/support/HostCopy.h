@@ -43,7 +43,7 @@ struct HostCopy : juce::AudioProcessorListener
 
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
 
-    // The parameters whose copy differs from the processor's value.
+    // The parameters whose copy is another setting than the processor's value.
     std::vector<int> outOfStep()
     {
         const std::lock_guard<std::mutex> guard (lock);
@@ -51,7 +51,7 @@ struct HostCopy : juce::AudioProcessorListener
         const auto& parameters = processor.getParameters();
 
         for (int index = 0; index < parameters.size(); ++index)
-            if (values[(size_t) index] != parameters[index]->getValue())
+            if (asStored (*parameters[index], values[(size_t) index]) != parameters[index]->getValue())
                 different.push_back (index);
 
         return different;
@@ -61,6 +61,15 @@ struct HostCopy : juce::AudioProcessorListener
     {
         const std::lock_guard<std::mutex> guard (lock);
         return heard;
+    }
+
+    // What the parameter holds once given a value: a float parameter snaps it to its step.
+    static float asStored (const juce::AudioProcessorParameter& parameter, float value)
+    {
+        if (const auto* ranged = dynamic_cast<const juce::AudioParameterFloat*> (&parameter))
+            return ranged->convertTo0to1 (ranged->convertFrom0to1 (value));
+
+        return value;
     }
 
     juce::AudioProcessor& processor;
