@@ -10,12 +10,12 @@
 RestoreFollower::RestoreFollower (AmbrelAudioProcessorEditor& editorToFollow)
     : editor (editorToFollow)
 {
-    editor.audioProcessor.restoreNotice.addChangeListener (this);
+    editor.audioProcessor.restoreNotice.addFollower (*this);
 }
 
 RestoreFollower::~RestoreFollower()
 {
-    editor.audioProcessor.restoreNotice.removeChangeListener (this);
+    editor.audioProcessor.restoreNotice.removeFollower (*this);
 }
 
 // The host's parameters are exactly the restored ones: the 41 audio parameters and the nine

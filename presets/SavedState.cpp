@@ -54,6 +54,8 @@ void AmbrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    const auto noSendMeanwhile = recallAnnouncer.holdSendsWhileRestoring();
+
     const auto text = StateBlockText::read (data, sizeInBytes);
 
     if (text.isEmpty())

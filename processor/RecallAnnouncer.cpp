@@ -17,7 +17,7 @@ public:
     void detach()
     {
         stopTimer();
-        const std::lock_guard<std::mutex> guard (processorLock);
+        const std::lock_guard<std::timed_mutex> guard (processorLock);
         processor = nullptr;
     }
 
@@ -25,14 +25,27 @@ public:
     std::atomic<bool> watching { false };
     std::atomic<juce::Thread::ThreadID> sendingThread { nullptr };
 
+    // Waits for a send under way on another thread and keeps others out until the lock goes. The
+    // wait is bounded: a host whose own handler of the send waited for the restoring thread would
+    // otherwise never get either of them going again.
+    std::unique_lock<std::timed_mutex> holdSends()
+    {
+        if (sendingThread.load() == juce::Thread::getCurrentThreadId())
+            return {};
+
+        return std::unique_lock<std::timed_mutex> (processorLock, std::chrono::milliseconds (restoreWaitLimitMs));
+    }
+
+    static constexpr int restoreWaitLimitMs = 500;
+
     // On the message thread: sends the values if anything is waiting to be told.
     void sendIfPending()
     {
         if (! recallPending.exchange (false))
             return;
 
-        // Never taken on the audio thread: only this callback and detach() use it.
-        const std::lock_guard<std::mutex> guard (processorLock);
+        // Never taken on the audio thread: only this callback, holdSends() and detach() use it.
+        const std::lock_guard<std::timed_mutex> guard (processorLock);
 
         if (processor == nullptr)
             return;
@@ -53,7 +66,7 @@ public:
 private:
     void timerCallback() override { sendIfPending(); }
 
-    std::mutex processorLock;
+    std::timed_mutex processorLock;
     juce::AudioProcessor* processor;
     const int numParameters;
 };
@@ -88,6 +101,14 @@ void RecallAnnouncer::stateRead() noexcept
 {
     if (! activatedOnce.load())
         startUpUntold.store (false);
+}
+
+std::unique_lock<std::timed_mutex> RecallAnnouncer::holdSendsWhileRestoring()
+{
+    if (poller == nullptr)
+        return {};
+
+    return poller->holdSends();
 }
 
 void RecallAnnouncer::stateRestored() noexcept

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // Tells the host, from the plug-in's message thread, the values of the audio parameters and the
 // slot switches after a slot recall, the start-up recall or a slot change made silently.
@@ -43,6 +44,11 @@ public:
 
     // The host read the state: before the first activation, it is giving it to its controller.
     void stateRead() noexcept;
+
+    // For the length of a restore: waits (at most half a second) for a send under way on another
+    // thread and keeps new ones out, so that no value read before the restore reaches the host
+    // during or after it. Never on the audio thread.
+    [[nodiscard]] std::unique_lock<std::timed_mutex> holdSendsWhileRestoring();
 
     // Nothing waits to be told any more: a restored state replaced it, and the host gives that
     // state to its edit controller itself. Any thread: atomic stores.

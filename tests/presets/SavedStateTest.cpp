@@ -1,11 +1,15 @@
 #include "PresetTestSupport.h"
 
 #include "processor/EqSelection.h"
+#include "support/MessageLoop.h"
+#include "support/ProcessorTestSupport.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 namespace
 {
@@ -506,4 +510,33 @@ TEST_F (SavedState, RestoreChoosesEachLinesFilterTypeAndSweepBandAsANotifiedChan
 
     EXPECT_EQ (watch.hostNotifications, 0);
     EXPECT_EQ (switchValues (processor), (std::array<float, 9> {}));
+}
+
+// A host may restore a state on a thread of its own and delete the processor at once, as a
+// validator does: nothing the restore set in motion may reach the deleted processor (the
+// sanitizer pass watches this one).
+TEST_F (SavedState, ProcessorDeletedRightAfterARestoreOnAnotherThread)
+{
+    juce::MemoryBlock state;
+    AmbrelAudioProcessor().getStateInformation (state);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        auto processor = std::make_unique<AmbrelAudioProcessor>();
+        ProcessorTestSupport::prepare (*processor, 48000.0, 256);
+
+        std::atomic<bool> deleted { false };
+        std::thread host (
+            [&]
+            {
+                processor->setStateInformation (state.getData(), (int) state.getSize());
+                processor.reset();
+                deleted = true;
+            });
+
+        // The message thread keeps dispatching meanwhile, as a host's would.
+        MessageLoop::runUntil ([&] { return deleted.load(); }, MessageLoop::generousLimit);
+        host.join();
+        MessageLoop::runFor (std::chrono::milliseconds (20));
+    }
 }

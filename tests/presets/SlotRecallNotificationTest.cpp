@@ -326,3 +326,84 @@ TEST (SlotRecallNotification, TellingTheSwitchAgainRecallsNothing)
     EXPECT_TRUE (host.outOfStep().empty());
     EXPECT_FALSE (processor.recallAnnouncer.isAnnouncingOnThisThread());
 }
+
+namespace
+{
+    // Inside the re-send of one parameter, on the message thread: starts a restore on a host thread
+    // and notes whether it finished while the re-send was still under way.
+    struct RestoreDuringSend : juce::AudioProcessorParameter::Listener
+    {
+        RestoreDuringSend (AmbrelAudioProcessor& p, const juce::MemoryBlock& s)
+            : processor (p),
+              state (s)
+        {
+        }
+
+        ~RestoreDuringSend() override
+        {
+            if (host.joinable())
+                host.join();
+        }
+
+        void parameterValueChanged (int, float) override
+        {
+            if (! processor.recallAnnouncer.isAnnouncingOnThisThread() || host.joinable())
+                return;
+
+            host = std::thread (
+                [this]
+                {
+                    processor.setStateInformation (state.getData(), (int) state.getSize());
+                    restored = true;
+                });
+
+            // What must not happen: the restore may not finish while the send goes on.
+            std::this_thread::sleep_for (std::chrono::milliseconds (200));
+            restoredDuringSend = restored.load();
+        }
+
+        void parameterGestureChanged (int, bool) override {}
+
+        AmbrelAudioProcessor& processor;
+        const juce::MemoryBlock& state;
+        std::thread host;
+        std::atomic<bool> restored { false };
+        bool restoredDuringSend = false;
+    };
+}
+
+// Values a re-send read before a restore must not reach the host after the restored ones: a
+// restore on a host thread waits for a re-send under way on the message thread, and what still
+// waited to be told is dropped.
+TEST (SlotRecallNotification, ARestoreWaitsForASendUnderWayAndDropsWhatWaits)
+{
+    juce::MemoryBlock state;
+
+    {
+        AmbrelAudioProcessor saved;
+        ProcessorTestSupport::setSwitch (saved.getParameters()[46], true);
+        ProcessorTestSupport::setNormalised (saved.getParameters()[4], 0.875f);
+        saved.getStateInformation (state);
+    }
+
+    AmbrelAudioProcessor processor;
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    HostCopy host (processor);
+    ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+
+    RestoreDuringSend restoring (processor, state);
+    processor.getParameters()[20]->addListener (&restoring);
+    processor.announceToHost();
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return restoring.restored.load(); }, MessageLoop::generousLimit));
+    processor.getParameters()[20]->removeListener (&restoring);
+    EXPECT_FALSE (restoring.restoredDuringSend);
+
+    // The restored values are the plug-in's, and nothing more is told after the restore.
+    const auto heard = host.heardCount();
+    processor.announceToHost();
+    processor.setStateInformation (state.getData(), (int) state.getSize());
+    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    EXPECT_EQ (host.heardCount(), heard);
+    EXPECT_NEAR (processor.getParameters()[4]->getValue(), 0.875f, 0.01f);
+}
