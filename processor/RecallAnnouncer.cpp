@@ -17,7 +17,7 @@ public:
     void detach()
     {
         stopTimer();
-        const std::lock_guard<std::timed_mutex> guard (processorLock);
+        const std::lock_guard<std::mutex> guard (processorLock);
         processor = nullptr;
     }
 
@@ -27,13 +27,22 @@ public:
 
     // Waits for a send under way on another thread and keeps others out until the lock goes. The
     // wait is bounded: a host whose own handler of the send waited for the restoring thread would
-    // otherwise never get either of them going again.
-    std::unique_lock<std::timed_mutex> holdSends()
+    // otherwise never get either of them going again. (Polled rather than timed: thread sanitizers
+    // do not follow every timed lock.)
+    std::unique_lock<std::mutex> holdSends()
     {
         if (sendingThread.load() == juce::Thread::getCurrentThreadId())
             return {};
 
-        return std::unique_lock<std::timed_mutex> (processorLock, std::chrono::milliseconds (restoreWaitLimitMs));
+        std::unique_lock<std::mutex> held (processorLock, std::try_to_lock);
+
+        for (int waited = 0; ! held.owns_lock() && waited < restoreWaitLimitMs; ++waited)
+        {
+            juce::Thread::sleep (1);
+            held.try_lock();
+        }
+
+        return held;
     }
 
     static constexpr int restoreWaitLimitMs = 500;
@@ -45,7 +54,7 @@ public:
             return;
 
         // Never taken on the audio thread: only this callback, holdSends() and detach() use it.
-        const std::lock_guard<std::timed_mutex> guard (processorLock);
+        const std::lock_guard<std::mutex> guard (processorLock);
 
         if (processor == nullptr)
             return;
@@ -66,7 +75,7 @@ public:
 private:
     void timerCallback() override { sendIfPending(); }
 
-    std::timed_mutex processorLock;
+    std::mutex processorLock;
     juce::AudioProcessor* processor;
     const int numParameters;
 };
@@ -103,7 +112,7 @@ void RecallAnnouncer::stateRead() noexcept
         startUpUntold.store (false);
 }
 
-std::unique_lock<std::timed_mutex> RecallAnnouncer::holdSendsWhileRestoring()
+std::unique_lock<std::mutex> RecallAnnouncer::holdSendsWhileRestoring()
 {
     if (poller == nullptr)
         return {};

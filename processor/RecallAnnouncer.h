@@ -48,7 +48,7 @@ public:
     // For the length of a restore: waits (at most half a second) for a send under way on another
     // thread and keeps new ones out, so that no value read before the restore reaches the host
     // during or after it. Never on the audio thread.
-    [[nodiscard]] std::unique_lock<std::timed_mutex> holdSendsWhileRestoring();
+    [[nodiscard]] std::unique_lock<std::mutex> holdSendsWhileRestoring();
 
     // Nothing waits to be told any more: a restored state replaced it, and the host gives that
     // state to its edit controller itself. Any thread: atomic stores.
