@@ -21,7 +21,7 @@ public:
         processor = nullptr;
     }
 
-    std::atomic<bool> recallPending { false };
+    std::atomic<bool> sendPending { false };
     std::atomic<bool> watching { false };
     std::atomic<juce::Thread::ThreadID> sendingThread { nullptr };
 
@@ -50,7 +50,7 @@ public:
     // On the message thread: sends the values if anything is waiting to be told.
     void sendIfPending()
     {
-        if (! recallPending.exchange (false))
+        if (! sendPending.exchange (false))
             return;
 
         // Never taken on the audio thread: only this callback, holdSends() and detach() use it.
@@ -93,7 +93,7 @@ RecallAnnouncer::~RecallAnnouncer()
 void RecallAnnouncer::announce() noexcept
 {
     if (poller != nullptr)
-        poller->recallPending.store (true);
+        poller->sendPending.store (true);
 }
 
 bool RecallAnnouncer::isAnnouncingOnThisThread() const noexcept
@@ -125,7 +125,7 @@ void RecallAnnouncer::stateRestored() noexcept
     startUpUntold.store (false);
 
     if (poller != nullptr)
-        poller->recallPending.store (false);
+        poller->sendPending.store (false);
 }
 
 void RecallAnnouncer::activated()
