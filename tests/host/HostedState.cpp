@@ -10,7 +10,11 @@ std::unique_ptr<juce::XmlElement> HostedState::ownStateOf (juce::AudioPluginInst
 {
     juce::MemoryBlock hostState;
     instance.getStateInformation (hostState);
+    return ownStateIn (hostState);
+}
 
+std::unique_ptr<juce::XmlElement> HostedState::ownStateIn (const juce::MemoryBlock& hostState)
+{
     const auto wrapper = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
 
     if (wrapper == nullptr)

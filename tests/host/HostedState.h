@@ -14,6 +14,9 @@ namespace HostedState
     // The plug-in's "Delay" element as the host would save it now, or nullptr.
     std::unique_ptr<juce::XmlElement> ownStateOf (juce::AudioPluginInstance& instance);
 
+    // The plug-in's "Delay" element in a state the host saved, or nullptr.
+    std::unique_ptr<juce::XmlElement> ownStateIn (const juce::MemoryBlock& hostState);
+
     // The audio parameters (these, or all 41 when none are named) whose host value differs from
     // the plug-in's block, as "ID host/plug-in". The host's value is compared as the plug-in
     // stores it: on the parameter's grid, a switch as 0 or 1. Without a block, "no state block".

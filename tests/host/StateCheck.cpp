@@ -4,6 +4,10 @@
 
 #include "CheckContext.h"
 #include "ExpectedParameters.h"
+#include "HostedState.h"
+#include "MessageLoop.h"
+
+#include "support/ParameterEventLog.h"
 
 namespace
 {
@@ -35,6 +39,37 @@ namespace
         instance.getStateInformation (state);
         return state;
     }
+
+    // What differs between two saved states: the plug-in's own values by ID, or else the
+    // framework's wrapping around them.
+    juce::String differenceBetween (const juce::MemoryBlock& before, const juce::MemoryBlock& after)
+    {
+        const auto a = HostedState::ownStateIn (before);
+        const auto b = HostedState::ownStateIn (after);
+
+        if (a == nullptr || b == nullptr)
+            return "no state block in one of them";
+
+        juce::StringArray differing;
+
+        for (int i = 0; i < a->getNumAttributes(); ++i)
+        {
+            const auto& name = a->getAttributeName (i);
+
+            if (a->getAttributeValue (i) != b->getStringAttribute (name, "(none)"))
+                differing.add (name + " " + a->getAttributeValue (i) + " -> " + b->getStringAttribute (name, "(none)"));
+        }
+
+        for (int i = 0; i < b->getNumAttributes(); ++i)
+            if (! a->hasAttribute (b->getAttributeName (i)))
+                differing.add (b->getAttributeName (i) + " (none) -> " + b->getAttributeValue (i));
+
+        if (differing.isEmpty())
+            return "the plug-in's values are the same, the framework's wrapping differs (" + juce::String ((int) before.getSize())
+                + " and " + juce::String ((int) after.getSize()) + " bytes)";
+
+        return differing.joinIntoString (", ");
+    }
 }
 
 void checkStateRoundTrip (CheckContext& context)
@@ -61,14 +96,32 @@ void checkStateRoundTrip (CheckContext& context)
         parameter.setValueNotifyingHost ((float) value);
     };
     const int firstSlot = ExpectedParameters::numAudio;
+    const int lastSlot = firstSlot + ExpectedParameters::numSlots - 1;
     const int bypass = ExpectedParameters::numOwn;
+
+    // The plug-in tells the host a recall's values from its own message thread, which here is not
+    // the host's. The framework's hosting keeps a value told from another thread back and hands it
+    // to the plug-in once more at its next flush (a timer, or before it saves or restores a state),
+    // so a host edit made before that flush would be undone by the late copy. A user's next click
+    // comes long after it; this check edits within microseconds. So it waits until the host has
+    // heard the last value the plug-in tells (the ninth switch), then lets the host flush.
+    const auto turnSlotOn = [&] (int slot)
+    {
+        ParameterEventLog heard (parameters);
+        set (firstSlot + slot, 1.0);
+
+        const auto told =
+            MessageLoop::runUntil ([&] { return ! heard.entriesFor (lastSlot).empty(); }, MessageLoop::generousLimitMilliseconds);
+        context.expect (told, "the host never heard the values after slot " + juce::String (slot + 1) + " was recalled");
+        stateOf (*instance);
+    };
 
     // Turning a slot switch on recalls its preset and silently turns the others off, so the
     // slots go first: all off (which recalls nothing), then slot 5 on, then the audio values.
     for (int slot = 0; slot < ExpectedParameters::numSlots; ++slot)
         set (firstSlot + slot, 0.0);
 
-    set (firstSlot + 4, 1.0);
+    turnSlotOn (4);
 
     std::vector<double> saved;
 
@@ -90,7 +143,7 @@ void checkStateRoundTrip (CheckContext& context)
 
     // Everything different: another slot (which recalls its preset), other values, bypass off.
     set (firstSlot + 4, 0.0);
-    set (firstSlot + 1, 1.0);
+    turnSlotOn (1);
 
     for (int i = 0; i < ExpectedParameters::numAudio; ++i)
         set (i, changedValue (expected[(size_t) i], i));
@@ -107,5 +160,6 @@ void checkStateRoundTrip (CheckContext& context)
         context.expectNear (actual, saved[(size_t) i], 1.0e-5, "parameter " + juce::String (i) + " (" + name + ") after restore");
     }
 
-    context.expect (stateOf (*instance) == state, "saving right after the restore gives another state");
+    const auto again = stateOf (*instance);
+    context.expect (again == state, "saving right after the restore gives another state: " + differenceBetween (state, again));
 }
