@@ -91,9 +91,12 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
         for (size_t k = 0; k < presetSwitches->size(); ++k)
             setQuietly (*(*presetSwitches)[k], xml->getBoolAttribute ("preset_" + juce::String (k)) ? 1.0f : 0.0f);
 
-        // The listener heard none of it, yet the EQ must play the shape and band just restored.
+        // The listener heard none of it, yet the EQ must play the shape and band just restored,
+        // and a reopened project's first block the responses its types select.
         for (auto which : bothLines)
             selectEq (which);
+
+        placeResponsesBeforeFirstBlock ({ Line::upper, Line::lower });
 
         // An open editor shows the restored values from the message thread, without a notification.
         restoreNotice.restored();

@@ -1,6 +1,7 @@
 #include "AmbientReverb.h"
 
 #include "CustomConvReverb.h"
+#include "Smoothing.h"
 
 #if BRISVALE_HAS_RESOURCES
 #include <BinaryData.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 AmbientReverb::AmbientReverb (const Parameters& parametersToRead, const State& stateToKeep,
                               juce::AudioBuffer<float>& lineBufferToSend, juce::AudioBuffer<float>& reverbBufferToUse) noexcept
@@ -20,7 +22,7 @@ AmbientReverb::AmbientReverb (const Parameters& parametersToRead, const State& s
 {
 }
 
-void AmbientReverb::process (int numSamples) noexcept
+void AmbientReverb::process (int numSamples, Loading loading)
 {
     if (parameters.isBypass.get() || state.reverb == nullptr)
         return;
@@ -31,16 +33,7 @@ void AmbientReverb::process (int numSamples) noexcept
     for (int channel = 0; channel < channels; ++channel)
         reverbBuffer.copyFrom (channel, 0, lineBuffer, channel, 0, length);
 
-    const auto type = typeFromValue (parameters.type.get());
-
-    if (type != state.irType)
-    {
-        state.irType = type;
-        const auto response = impulseResponseForType (type);
-
-        if (response.data != nullptr)
-            state.reverb->requestImpulseResponse (response.data, response.size);
-    }
+    followType (loading);
 
     const auto ambient = parameters.ambient.get();
 
@@ -49,11 +42,14 @@ void AmbientReverb::process (int numSamples) noexcept
         auto block = juce::dsp::AudioBlock<float> (reverbBuffer).getSubBlock (0, (size_t) length);
         juce::dsp::ProcessContextReplacing<float> context (block);
         context.isBypassed = ambient == 0.0f;
-        state.reverb->convolution->process (context);
+        state.reverb->process (context);
     }
 
+    if (loading != Loading::background)
+        state.reverb->releaseFinishedCrossfade();
+
     auto& amount = state.ambientSmoothed;
-    amount = amount + (amount - ambient) * -0.01f;
+    amount = Smoothing::step (amount, ambient, ambientGlide);
 
     for (int channel = 0; channel < std::min (channels, 2); ++channel)
     {
@@ -63,6 +59,58 @@ void AmbientReverb::process (int numSamples) noexcept
         for (int i = 0; i < length; ++i)
             out[i] += 2.0f * (amount * wet[i]);
     }
+}
+
+void AmbientReverb::followType (Loading loading)
+{
+    auto& reverb = *state.reverb;
+    const auto type = typeFromValue (parameters.type.get());
+    const auto held = state.irType;
+
+    // In real time a type is asked for once; built now, it is built again while the loader may
+    // still bring an earlier one, which would otherwise arrive at a block nobody can tell.
+    if (type == held && (loading == Loading::background || ! reverb.mayAwaitLoader()))
+        return;
+
+    state.irType = type;
+    const auto response = impulseResponseForType (type);
+
+    if (response.data == nullptr)
+        return;
+
+    if (loading == Loading::background)
+    {
+        reverb.requestImpulseResponse (response.data, response.size);
+        return;
+    }
+
+    // A crossfade needs a response to leave, and one the loader cannot replace halfway through.
+    const auto fades = loading == Loading::crossfade && type != held && impulseResponseForType (held).data != nullptr
+        && ! reverb.mayAwaitLoader();
+
+    try
+    {
+        if (fades)
+            reverb.crossfadeToImpulseResponseNow (response.data, response.size);
+        else
+            reverb.loadImpulseResponseNow (response.data, response.size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // No memory to build it here: the loader gets it, as in real time.
+        reverb.requestImpulseResponse (response.data, response.size);
+    }
+}
+
+void AmbientReverb::placeResponse()
+{
+    if (state.reverb != nullptr)
+        followType (Loading::inPlace);
+}
+
+void AmbientReverb::settle() noexcept
+{
+    state.ambientSmoothed = parameters.ambient.get();
 }
 
 int AmbientReverb::typeFromValue (float typeValue) noexcept

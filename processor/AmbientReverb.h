@@ -18,6 +18,9 @@ public:
     static constexpr int firstType = 1;
     static constexpr int lastType = 8;
 
+    // The return amount follows the ambient amount by this share of the distance per block.
+    static constexpr float ambientGlide = 0.01f;
+
     // What the stage reads of the line's parameters, once per block.
     struct Parameters
     {
@@ -37,8 +40,29 @@ public:
     AmbientReverb (const Parameters& parameters, const State& state, juce::AudioBuffer<float>& lineBuffer,
                    juce::AudioBuffer<float>& reverbBuffer) noexcept;
 
-    // Sends, convolves and returns the first numSamples samples of the line buffer.
-    void process (int numSamples) noexcept;
+    // How a block brings in the response of a type it meets.
+    enum class Loading
+    {
+        // Real time: posted to the loader thread; the current response plays on until it is ready.
+        background,
+        // Offline, the first block after a preparation or of a render: built before the block
+        // plays, with no crossfade from anything.
+        inPlace,
+        // Offline, later blocks: built before the block plays and crossfaded to within it, as the
+        // loader's response would be, but at the same block every time.
+        crossfade
+    };
+
+    // Sends, convolves and returns the first numSamples samples of the line buffer. Only
+    // background loading keeps the audio thread from allocating and waiting.
+    void process (int numSamples, Loading loading);
+
+    // Builds the response the type selects on this thread, unless the reverb holds it already,
+    // whether or not the line is bypassed. Not for the audio thread in real time.
+    void placeResponse();
+
+    // The return amount starts at the ambient amount, as if it had long settled there.
+    void settle() noexcept;
 
     const Parameters& getParameters() const noexcept { return parameters; }
 
@@ -61,6 +85,9 @@ public:
     static double responseSeconds (int type);
 
 private:
+    // Makes the type the reverb holds or is loading the one the parameter selects.
+    void followType (Loading loading);
+
     Parameters parameters;
     State state;
     juce::AudioBuffer<float>& lineBuffer;

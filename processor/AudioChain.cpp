@@ -81,7 +81,7 @@ void AmbrelAudioProcessor::growBlockCapacity (int capacity)
     // engine again from it; the delay memories and their write positions are not touched.
     for (auto which : bothLines)
         if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
-            reverb->convolution->prepare (chainSpec);
+            reverb->prepare (chainSpec);
 
     publishReverbOnset();
     LineMixer::prepareLimiter (outputLimiter, chainSpec);
@@ -188,6 +188,11 @@ AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepPanLfos (int numSampl
 //==============================================================================
 void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    prepareChain (sampleRate, samplesPerBlock, PreparedBy::host);
+}
+
+void AmbrelAudioProcessor::prepareChain (double sampleRate, int samplesPerBlock, PreparedBy preparer)
+{
     // From here on a recall made on the audio thread can reach the host from the message thread,
     // and the start-up recall is told to a host that cannot have it yet.
     recallAnnouncer.activated();
@@ -205,14 +210,65 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     sizeWorkBuffers (blockSize, capacity);
     preparedBlockSize = (float) samplesPerBlock;
 
-    if (! rebuilds)
-    {
+    if (rebuilds)
+        rebuildChain (sampleRate, capacity);
+    else
         growBlockCapacity (capacity);
-        return;
+
+    // The host's first block after this plays what the parameters hold: the response each type
+    // selects, whichever order the host restored, recalled and prepared in, and every glide at
+    // its value. A block that prepares for itself must not wait for a response in real time;
+    // there its first block asks the loader thread, offline it builds them itself.
+    if (preparer == PreparedBy::host)
+    {
+        placeResponses();
+        settleAtNextRun.store (true, std::memory_order_relaxed);
+        hostHasProcessed.store (false, std::memory_order_relaxed);
     }
 
-    rebuildChain (sampleRate, capacity);
-    runProbeBlock (blockSize);
+    if (rebuilds)
+        runProbeBlock (blockSize);
+}
+
+void AmbrelAudioProcessor::placeResponses()
+{
+    for (auto which : bothLines)
+        ambientReverb (which).placeResponse();
+}
+
+void AmbrelAudioProcessor::placeResponsesBeforeFirstBlock (std::initializer_list<Line> lines)
+{
+    if (hostHasProcessed.load (std::memory_order_relaxed))
+        return;
+
+    const juce::ScopedLock noBlockMeanwhile (getCallbackLock());
+
+    if (hostHasProcessed.load (std::memory_order_relaxed))
+        return;
+
+    for (auto which : lines)
+        ambientReverb (which).placeResponse();
+}
+
+void AmbrelAudioProcessor::setNonRealtime (bool isNonRealtime) noexcept
+{
+    const auto wasNonRealtime = juce::AudioProcessor::isNonRealtime();
+    juce::AudioProcessor::setNonRealtime (isNonRealtime);
+
+    // Whatever played before in real time, an offline render starts from what the parameters hold.
+    if (isNonRealtime && ! wasNonRealtime)
+        settleAtNextRun.store (true, std::memory_order_relaxed);
+}
+
+void AmbrelAudioProcessor::settleAmounts() noexcept
+{
+    for (auto which : bothLines)
+    {
+        delayLine (which).settle();
+        ambientReverb (which).settle();
+    }
+
+    lineMixer().settle();
 }
 
 void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
@@ -233,7 +289,7 @@ void AmbrelAudioProcessor::rebuildChain (double sampleRate, int capacity)
 
         // The new reverb exists before the old one goes.
         l.reverb = std::make_unique<CustomConvReverb>();
-        l.reverb->convolution->prepare (spec);
+        l.reverb->prepare (spec);
         l.irType = -1;
     }
 
@@ -260,6 +316,7 @@ void AmbrelAudioProcessor::runProbeBlock (int blockSize)
     latencyProbeBuffer.clear();
 
     juce::MidiBuffer noMidi;
+    const juce::ScopedValueSetter<bool> notTheHosts (probing, true);
     processBlock (latencyProbeBuffer, noMidi);
 }
 
@@ -329,6 +386,9 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     // Flush-to-zero and denormals-are-zero for the whole chain, restored on every way out.
     const juce::ScopedNoDenormals noDenormals;
 
+    if (! probing)
+        hostHasProcessed.store (true, std::memory_order_relaxed);
+
     if (enterMainBypass())
         return;
 
@@ -352,7 +412,7 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     {
         try
         {
-            prepareToPlay (hostRate, numSamples);
+            prepareChain (hostRate, numSamples, PreparedBy::block);
         }
         catch (const std::bad_alloc&)
         {
@@ -380,7 +440,7 @@ bool AmbrelAudioProcessor::enterMainBypass() noexcept
 
         for (auto which : bothLines)
             if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
-                reverb->convolution->reset();
+                reverb->reset();
     }
 
     return true;
@@ -420,6 +480,21 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
     if (preparedSampleRate <= 0.0f || upperLineBuffer.getNumSamples() != numSamples)
         return;
 
+    const auto settle = settleAtNextRun.load (std::memory_order_relaxed);
+
+    if (settle)
+    {
+        settleAmounts();
+
+        if (! probing)
+            settleAtNextRun.store (false, std::memory_order_relaxed);
+    }
+
+    // Offline, a response a type asks for is in before the block plays, the same way every time.
+    const auto loading = ! isNonRealtime() ? AmbientReverb::Loading::background
+        : settle                           ? AmbientReverb::Loading::inPlace
+                                           : AmbientReverb::Loading::crossfade;
+
     const auto samplesPerBeat = readPlayHead (hostSampleOffset);
     const auto hostPlaying = positionInfo.isPlaying;
 
@@ -431,15 +506,15 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
 
     auto upperEq = sweptEq (Line::upper);
     auto lowerEq = sweptEq (Line::lower);
-    SweptEq::processPair (upperEq, eqLfo[Line::upper], lowerEq, eqLfo[Line::lower], numSamples, filterSpec.sampleRate);
+    SweptEq::processPair (upperEq, eqLfo[Line::upper], lowerEq, eqLfo[Line::lower], numSamples, filterSpec.sampleRate, settle);
 
     const auto panPhase = stepPanLfos (numSamples, samplesPerBeat, hostPlaying);
 
     for (auto which : bothLines)
-        autoPan (which).process (numSamples, panPhase[which]);
+        autoPan (which).process (numSamples, panPhase[which], settle);
 
     for (auto which : bothLines)
-        ambientReverb (which).process (numSamples);
+        ambientReverb (which).process (numSamples, loading);
 
     writeOutput (buffer);
 }

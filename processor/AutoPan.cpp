@@ -13,7 +13,7 @@ AutoPan::AutoPan (const Parameters& parametersToRead, float (&gainsToGlide)[4],
 {
 }
 
-void AutoPan::process (int numSamples, float panPhase) noexcept
+void AutoPan::process (int numSamples, float panPhase, bool startSettled) noexcept
 {
     if (parameters.isBypass.get())
         return;
@@ -23,6 +23,12 @@ void AutoPan::process (int numSamples, float panPhase) noexcept
                                      parameters.depth.get(), panPhase);
     gains[1] = target.left;
     gains[3] = target.right;
+
+    if (startSettled)
+    {
+        gains[0] = gains[1];
+        gains[2] = gains[3];
+    }
 
     const auto length = std::min (numSamples, lineBuffer.getNumSamples());
 

@@ -28,8 +28,9 @@ public:
     // gains holds, in this order: left gain reached, left target, right gain reached, right target.
     AutoPan (const Parameters& parameters, float (&gains)[4], juce::AudioBuffer<float>& lineBuffer) noexcept;
 
-    // Pans the first numSamples samples of the line buffer for the block's LFO phase.
-    void process (int numSamples, float panPhase) noexcept;
+    // Pans the first numSamples samples of the line buffer for the block's LFO phase. Settled,
+    // the gains start at the block's target instead of ramping from the last block's.
+    void process (int numSamples, float panPhase, bool startSettled = false) noexcept;
 
     const Parameters& getParameters() const noexcept { return parameters; }
 

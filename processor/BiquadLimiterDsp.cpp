@@ -24,6 +24,12 @@ void BiquadLimiter::updateCoefficients (const std::array<float, 6>& target, doub
         coefficients[i] = (1.0f - t) * target[i] + t * coefficients[i];
 }
 
+void BiquadLimiter::jumpTo (const std::array<float, 6>& target) noexcept
+{
+    previousCoefficients = target;
+    coefficients = target;
+}
+
 BiquadLimiter::Ramp BiquadLimiter::rampFor (int numSamples) const noexcept
 {
     const auto length = (float) numSamples;

@@ -27,6 +27,9 @@ public:
     // One glide step toward the target (a0, a1, a2, b0, b1, b2): 70 % of the remaining way.
     void updateCoefficients (const std::array<float, 6>& target, double filterRate) noexcept;
 
+    // Takes the target at once, as if the glide had long arrived there: nothing ramps this block.
+    void jumpTo (const std::array<float, 6>& target) noexcept;
+
     // Filters channels 0 and 1 in place, moving from the previous to the current coefficients.
     void process (const juce::dsp::AudioBlock<float>& block) noexcept;
     void process (juce::AudioBuffer<float>& buffer) noexcept;

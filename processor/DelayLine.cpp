@@ -90,6 +90,12 @@ void DelayLine::clear() noexcept
     state.bufferLength = juce::jmin (state.bufferLength, memory.getNumSamples());
 }
 
+void DelayLine::settle() noexcept
+{
+    state.smoothedFeedback = parameters.feed.get();
+    state.smoothedWet = parameters.delayWet.get();
+}
+
 bool DelayLine::hasUsableMemory (int numSamples) const noexcept
 {
     return state.bufferLength > 0 && memory.getNumChannels() >= 2 && memory.getNumSamples() >= state.bufferLength

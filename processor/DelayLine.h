@@ -39,6 +39,9 @@ public:
     // Silences the memory where it is and restarts the write position; allocates nothing.
     void clear() noexcept;
 
+    // The feedback and wet glides start at their parameters' values, as if long settled there.
+    void settle() noexcept;
+
     // Runs the line in place over the first numSamples samples of its line buffer.
     void process (int numSamples, float hostBpm, const std::vector<float>& delayBarTable) noexcept;
 

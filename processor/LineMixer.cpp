@@ -23,6 +23,13 @@ void LineMixer::process (juce::AudioBuffer<float>& buffer, int numSamples) noexc
     limit (buffer, numSamples);
 }
 
+void LineMixer::settle() noexcept
+{
+    upper.mixSmoothed = upper.mix.get();
+    lower.mixSmoothed = lower.mix.get();
+    master.mainMixSmoothed = master.mainMix.get();
+}
+
 void LineMixer::mix (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
 {
     const auto outputChannels = juce::jmin (buffer.getNumChannels(), 2);

@@ -43,6 +43,9 @@ public:
     // Mixes numSamples samples into the first two channels of buffer, then limits them.
     void process (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
 
+    // The line and main mix glides start at their parameters' values, as if long settled there.
+    void settle() noexcept;
+
     // The two halves of process: the line and main mixes with the auto gain, and the limiter.
     void mix (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
     void limit (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;

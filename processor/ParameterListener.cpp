@@ -44,6 +44,16 @@ void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newV
             selectSweepBand (which);
             return;
         }
+
+        // A slot recalled, a preset loaded or the type turned before the host's first block: that
+        // block must play the new response. The audio thread never builds one in real time.
+        if (l.typeParam != nullptr && parameterIndex == l.typeParam->getParameterIndex())
+        {
+            if (juce::MessageManager::existsAndIsCurrentThread())
+                placeResponsesBeforeFirstBlock ({ which });
+
+            return;
+        }
     }
 }
 

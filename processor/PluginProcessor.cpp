@@ -54,6 +54,9 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
     upperFreqEQShapeParam->addListener (this);
     lowerFreqEQShapeParam->addListener (this);
 
+    for (auto which : bothLines)
+        line (which).typeParam->addListener (this);
+
     buildFactoryPresets();
     createMasterParameters();
     startPresetFolder();
@@ -81,7 +84,10 @@ AmbrelAudioProcessor::~AmbrelAudioProcessor()
     presetSwitches = nullptr;
 
     for (auto which : bothLines)
+    {
         line (which).freqParam->removeListener (this);
+        line (which).typeParam->removeListener (this);
+    }
 
     for (auto* preset : *loadedPresets)
         delete preset;

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
     using juce::AudioProcessor::processBlock;
+
+    // A switch to offline processing makes the render start as a first block does.
+    void setNonRealtime (bool isNonRealtime) noexcept override;
 
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
@@ -297,6 +301,15 @@ public:
     // Sent by every restore of the host's saved state, which notifies no parameter (see RestoreNotice.h).
     RestoreNotice restoreNotice;
 
+    // The next block the chain runs starts every glide and ramp at its parameter's value: the
+    // first after construction, after each preparation by the host and after a switch to offline
+    // processing. Later changes glide.
+    std::atomic<bool> settleAtNextRun { true };
+
+    // Whether the host has sent a block since it last prepared. Until it has, a restore, or a type
+    // changed on the message thread, builds the response the type selects there and then.
+    std::atomic<bool> hostHasProcessed { false };
+
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);
     BoolParameter* makeBoolParameter (size_t listPosition, bool defaultValue);
@@ -325,6 +338,29 @@ private:
     void publishReverbOnset() noexcept;
     void rebuildChain (double sampleRate, int capacity);
     void runProbeBlock (int blockSize);
+
+    // Who prepares: the host, or a block whose rate or length differs from the prepared ones.
+    enum class PreparedBy
+    {
+        host,
+        block
+    };
+    void prepareChain (double sampleRate, int samplesPerBlock, PreparedBy preparer);
+
+    // Each line's reverb holds the response its type selects, built on this thread (never the
+    // audio thread in real time).
+    void placeResponses();
+
+    // Builds each given line's response on this thread if the host has not sent a block since it
+    // prepared; the framework's callback lock keeps the host's first block waiting meanwhile.
+    void placeResponsesBeforeFirstBlock (std::initializer_list<Line> lines);
+
+    // Every smoothed amount starts at its parameter's value (the pan gains and EQ coefficients
+    // start at their targets in the stages themselves).
+    void settleAmounts() noexcept;
+
+    // True while the silent block of a preparation runs: it is no block of the host's.
+    bool probing = false;
 
     // What one line would ring on with if the input stopped now; nothing while it is bypassed.
     std::optional<TailLength::LineRing> lineRing (Line which) noexcept;

@@ -28,17 +28,17 @@ SweptEq::SweptEq (const Parameters& parametersToRead, const Selection& selection
 {
 }
 
-void SweptEq::process (int numSamples, float eqLfoValue, double filterRate) noexcept
+void SweptEq::process (int numSamples, float eqLfoValue, double filterRate, bool startSettled) noexcept
 {
-    if (const auto block = prepareBlock (numSamples, eqLfoValue, filterRate))
+    if (const auto block = prepareBlock (numSamples, eqLfoValue, filterRate, startSettled))
         filter.biquad.process (*block);
 }
 
 void SweptEq::processPair (SweptEq& upper, float upperLfoValue, SweptEq& lower, float lowerLfoValue, int numSamples,
-                           double filterRate) noexcept
+                           double filterRate, bool startSettled) noexcept
 {
-    const auto upperBlock = upper.prepareBlock (numSamples, upperLfoValue, filterRate);
-    const auto lowerBlock = lower.prepareBlock (numSamples, lowerLfoValue, filterRate);
+    const auto upperBlock = upper.prepareBlock (numSamples, upperLfoValue, filterRate, startSettled);
+    const auto lowerBlock = lower.prepareBlock (numSamples, lowerLfoValue, filterRate, startSettled);
 
     if (upperBlock && lowerBlock)
         BiquadLimiter::processPair (upper.filter.biquad, *upperBlock, lower.filter.biquad, *lowerBlock);
@@ -53,7 +53,8 @@ bool SweptEq::isActive (const Parameters& parameters) noexcept
     return ! parameters.isBypass.get() && parameters.eqShape.get() > 0.5f;
 }
 
-std::optional<juce::dsp::AudioBlock<float>> SweptEq::prepareBlock (int numSamples, float eqLfoValue, double filterRate) noexcept
+std::optional<juce::dsp::AudioBlock<float>> SweptEq::prepareBlock (int numSamples, float eqLfoValue, double filterRate,
+                                                                   bool startSettled) noexcept
 {
     if (! isActive (parameters))
         return std::nullopt;
@@ -79,7 +80,10 @@ std::optional<juce::dsp::AudioBlock<float>> SweptEq::prepareBlock (int numSample
 
     std::copy (target.begin(), target.end(), std::begin (filter.targetCoefficients));
 
-    filter.biquad.updateCoefficients (EqCoefficients::filterSet (target), filterRate);
+    if (startSettled)
+        filter.biquad.jumpTo (EqCoefficients::filterSet (target));
+    else
+        filter.biquad.updateCoefficients (EqCoefficients::filterSet (target), filterRate);
 
     const auto length = (size_t) std::clamp (numSamples, 0, lineBuffer.getNumSamples());
     return juce::dsp::AudioBlock<float> (lineBuffer).getSubBlock (0, length);

@@ -56,12 +56,13 @@ public:
     static bool isActive (const Parameters& parameters) noexcept;
 
     // Runs the line's EQ for one block at the filter rate (0 before the first preparation).
-    void process (int numSamples, float eqLfoValue, double filterRate) noexcept;
+    // Settled, the filter takes the block's target at once instead of gliding toward it.
+    void process (int numSamples, float eqLfoValue, double filterRate, bool startSettled = false) noexcept;
 
     // Runs both lines' EQs for one block, exactly as two calls of process would, with the two
     // filters running side by side.
     static void processPair (SweptEq& upper, float upperLfoValue, SweptEq& lower, float lowerLfoValue, int numSamples,
-                             double filterRate) noexcept;
+                             double filterRate, bool startSettled = false) noexcept;
 
     const Parameters& getParameters() const noexcept { return parameters; }
     FloatParameter* getPublishedFrequency() const noexcept { return publishedFrequency; }
@@ -69,7 +70,8 @@ public:
 private:
     // Publishes the frequency and moves the filter toward this block's target; returns the part
     // of the line buffer to filter, or nothing when the EQ does not run this block.
-    std::optional<juce::dsp::AudioBlock<float>> prepareBlock (int numSamples, float eqLfoValue, double filterRate) noexcept;
+    std::optional<juce::dsp::AudioBlock<float>> prepareBlock (int numSamples, float eqLfoValue, double filterRate,
+                                                              bool startSettled) noexcept;
 
     Parameters parameters;
     Selection selection;

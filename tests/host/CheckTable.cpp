@@ -28,6 +28,8 @@ const std::vector<HostCheck>& allHostChecks()
         { "restore-eq-after-switch", Group::headless, checkRestoreEqAfterSwitch },
         { "restore-eq-band", Group::headless, checkRestoreEqBand },
         { "restore-slot-2-sound", Group::headless, checkRestoreSlotTwoSound },
+        { "first-render", Group::headless, checkFirstRender },
+        { "offline-type-change", Group::headless, checkOfflineTypeChange },
         { "hosted-echo", Group::headless, checkHostedEcho },
         { "hosted-tail", Group::headless, checkHostedTail },
         { "block-size-changes", Group::headless, checkBlockSizeChanges },

@@ -45,6 +45,11 @@ void checkRestoreEqAfterSwitch (CheckContext&);
 void checkRestoreEqBand (CheckContext&);
 void checkRestoreSlotTwoSound (CheckContext&);
 
+// A fresh instance's first render against a long-playing one, offline and in real time, in either
+// order of restoring and preparing; offline renders that change the reverb types (FirstRenderChecks.cpp).
+void checkFirstRender (CheckContext&);
+void checkOfflineTypeChange (CheckContext&);
+
 // A slot switch turned on by the host: what the host shows follows the recall (SlotRecallChecks.cpp).
 void checkSlotRecallMessageThread (CheckContext&);
 void checkSlotRecallInBlock (CheckContext&);

@@ -127,7 +127,7 @@ namespace
     {
         ReverbRig()
         {
-            reverb->convolution->prepare (spec);
+            reverb->prepare (spec);
             lineBuffer.clear();
             reverbBuffer.clear();
             ambientSmoothed = ambientParam.get();
@@ -146,7 +146,7 @@ namespace
         {
             lineBuffer.clear();
             lineBuffer.setSample (0, at, input);
-            stage().process (blockSize);
+            stage().process (blockSize, loading);
             return { lineBuffer.getReadPointer (0), lineBuffer.getReadPointer (0) + blockSize };
         }
 
@@ -174,6 +174,7 @@ namespace
         std::unique_ptr<CustomConvReverb> reverb = std::make_unique<CustomConvReverb>();
         std::int32_t irType = -1;
         float ambientSmoothed = 0.0f;
+        AmbientReverb::Loading loading = AmbientReverb::Loading::background;
         juce::AudioBuffer<float> lineBuffer { 2, blockSize };
         juce::AudioBuffer<float> reverbBuffer { 2, blockSize };
     };
@@ -236,7 +237,7 @@ namespace
             for (int i = 0; i < blockSize; ++i)
                 buffer.setSample (channel, i, 1.0f);
 
-        lower.stage().process (blockSize);
+        lower.stage().process (blockSize, lower.loading);
         expectedAmount = expectedAmount + expectedAmount * -0.01f;
 
         EXPECT_FLOAT_EQ (lower.ambientSmoothed, expectedAmount);
