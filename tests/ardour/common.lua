@@ -119,6 +119,20 @@ function common.clickLayout (rate)
     }
 end
 
+-- The reverb session, in samples at its rate: clicks through slot 2 in a region at the start of
+-- a range that lets the reverbs ring out.
+common.reverbTrack = "Reverb"
+common.reverbSlot = "Preset 2"
+
+function common.reverbLayout (rate)
+    return {
+        sourceLength = rate * 3,
+        clicks = { rate // 20, rate, rate * 2 },
+        sessionLength = rate * 4,
+        ringsFrom = rate * 2 + rate // 2,
+    }
+end
+
 -- The main bypass (Main_is_Bypass) shows as "Bypass", and so does the host bypass the VST3
 -- wrapper adds after the preset switches: look among the plug-in's own parameters only.
 common.mainBypass = "Bypass"

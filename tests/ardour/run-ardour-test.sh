@@ -6,6 +6,8 @@
 # session whose track holds a click played through the plug-in with its main bypass on: Ardour
 # must read a latency of 0 for the plug-in, and Ardour's own exporter (run twice) must put the
 # click where the track has it; a latency the plug-in reports but does not have shifts it early.
+# Last, at 48 kHz, clicks through slot 2 with both reverbs and the LFOs running: two exports of
+# the saved session, each by a new exporter process, must be the same from the first sample.
 # Usage: run-ardour-test.sh <path to the built .vst3 bundle>
 set -u
 
@@ -159,6 +161,13 @@ if [ "$status" -eq 0 ] && grep -rqs --include='*.v3i' 'name="Kelvane Studio Bris
                 "$work/export-$rate-1.wav" "$work/export-$rate-2.wav"
         fi
     done
+
+    reverb=$work/reverb
+    if runHalf "reverb session" create-reverb-session.lua "$reverb" 48000; then
+        exportSession "reverb export 1" "$reverb" "$work/reverb-1.wav"
+        exportSession "reverb export 2" "$reverb" "$work/reverb-2.wav"
+        runHalf "reverb exports" check-reverb-exports.lua "$reverb" 48000 "$work/reverb-1.wav" "$work/reverb-2.wav"
+    fi
 else
     record FAIL "ardour-vst3-scanner indexed the bundle (status $status)"
     cat "$log"

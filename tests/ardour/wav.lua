@@ -77,6 +77,20 @@ function wav.peak (path, layout)
     return peakFrame, peak
 end
 
+-- Every sample of the file, channels interleaved, as a list.
+function wav.samples (path, layout)
+    local file = assert (io.open (path, "rb"))
+    file:seek ("set", layout.offset)
+    local data = file:read (layout.frames * layout.channels * 4) or ""
+    file:close()
+
+    local samples = {}
+    for i = 0, #data // 4 - 1 do
+        samples[i + 1] = (string.unpack ("<f", data, 4 * i + 1))
+    end
+    return samples
+end
+
 -- Writes one sample into every channel of the given frame.
 function wav.poke (path, layout, frame, value)
     local file = assert (io.open (path, "r+b"))
