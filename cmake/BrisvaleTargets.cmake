@@ -99,7 +99,9 @@ endfunction()
 # the framework's own listed in tests/sanitizers/ (ubsan.supp, and tsan.supp for a thread-sanitizer build).
 set (BRISVALE_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
 set (BRISVALE_ASAN_OPTIONS "abort_on_error=0:detect_leaks=1:strict_init_order=1")
-set (BRISVALE_TSAN_OPTIONS "halt_on_error=0:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/tsan.supp")
+# ThreadSanitizer keeps the most history it can (history_size=7): a suppression names the function
+# of a racing access, and an older access whose stack it has lost can match no rule.
+set (BRISVALE_TSAN_OPTIONS "halt_on_error=0:second_deadlock_stack=1:history_size=7:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/tsan.supp")
 
 # In a sanitizer build, the tests that the sanitizer pass runs (label "sanitize"), with the options
 # above in their environment.

@@ -224,6 +224,7 @@ void AmbrelAudioProcessor::prepareChain (double sampleRate, int samplesPerBlock,
         placeResponses();
         settleAtNextRun.store (true, std::memory_order_relaxed);
         hostHasProcessed.store (false, std::memory_order_relaxed);
+        preparingThread.store (juce::Thread::getCurrentThreadId(), std::memory_order_relaxed);
     }
 
     if (rebuilds)

@@ -46,10 +46,12 @@ void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newV
         }
 
         // A slot recalled, a preset loaded or the type turned before the host's first block: that
-        // block must play the new response. The audio thread never builds one in real time.
+        // block must play the new response. It is built on the threads a host sets up and edits
+        // on, never on the audio thread, which in real time must not wait.
         if (l.typeParam != nullptr && parameterIndex == l.typeParam->getParameterIndex())
         {
-            if (juce::MessageManager::existsAndIsCurrentThread())
+            if (juce::MessageManager::existsAndIsCurrentThread()
+                || juce::Thread::getCurrentThreadId() == preparingThread.load (std::memory_order_relaxed))
                 placeResponsesBeforeFirstBlock ({ which });
 
             return;

@@ -307,8 +307,10 @@ public:
     std::atomic<bool> settleAtNextRun { true };
 
     // Whether the host has sent a block since it last prepared. Until it has, a restore, or a type
-    // changed on the message thread, builds the response the type selects there and then.
+    // changed on the message thread or the thread the host prepared on, builds the response the
+    // type selects there and then.
     std::atomic<bool> hostHasProcessed { false };
+    std::atomic<juce::Thread::ThreadID> preparingThread { nullptr };
 
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);

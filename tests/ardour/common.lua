@@ -133,6 +133,71 @@ function common.reverbLayout (rate)
     }
 end
 
+-- A new session at the rate whose one track holds a region of silence at `position`, in a session
+-- range from 0 to `sessionLength` (so that a sample's index in an export is its place on the
+-- timeline), with the plug-in inserted on the track. Headless Ardour has no import, so the region
+-- is a bounce of silence in the session's own format: clicks are written into its source files
+-- (writeClicks) once the session is saved and closed. Returns the plug-in and those files; raises
+-- an error when any step fails.
+function common.newRegionSession (sessionDir, rate, trackName, what, sourceLength, position, sessionLength)
+    if not create_session (sessionDir, common.sessionName, rate) then
+        common.check (false, what .. ": create session in " .. sessionDir)
+        error ("no session")
+    end
+
+    local track = Session:new_audio_track (2, 2, nil, 1, trackName, -1, ARDOUR.TrackMode.Normal, true):front()
+    local region = track:bounce_range (0, sourceLength, ARDOUR.InterThreadInfo(), ARDOUR.LuaAPI.nil_proc(), false,
+                                       "clicks", false)
+    if not common.check (not region:isnil() and region:length():samples() == sourceLength,
+                         what .. ": a region of " .. sourceLength .. " samples made") then
+        error ("no region")
+    end
+
+    -- Ardour sets the session range from a region added under this operation's name.
+    local playlist = track:playlist()
+    Session:begin_reversible_command ("insert region")
+    playlist:to_stateful():clear_changes()
+    playlist:add_region (region, Temporal.timepos_t (position), 1, false, 0, 0, false)
+    Session:add_stateful_diff_command (playlist:to_statefuldestructible())
+    Session:commit_reversible_command (nil)
+
+    local range = Session:locations():session_range_location()
+    if not common.check (range ~= nil, what .. ": the region gave the session a range") then
+        error ("no session range")
+    end
+    range:set (Temporal.timepos_t (0), Temporal.timepos_t (sessionLength))
+    common.check (Session:current_start_sample() == 0 and Session:current_end_sample() == sessionLength,
+                  string.format ("%s: session range %d..%d", what, Session:current_start_sample(),
+                                 Session:current_end_sample()))
+
+    local proc = ARDOUR.LuaAPI.new_plugin (Session, common.pluginName, ARDOUR.PluginType.VST3, "")
+    if not (common.check (not proc:isnil(), what .. ": plug-in found by Ardour")
+            and common.check (track:add_processor_by_index (proc, 0, nil, true) == 0, what .. ": plug-in inserted")) then
+        error ("no plug-in")
+    end
+
+    local sources = {}
+    for i = 0, region:to_audioregion():n_channels() - 1 do
+        table.insert (sources, region:source (i):to_filesource():path())
+    end
+
+    return proc, sources
+end
+
+-- Writes a click at each of the given frames into every source file of a closed session.
+function common.writeClicks (wav, what, sources, sourceLength, frames)
+    for _, path in ipairs (sources) do
+        local file, why = wav.layout (path)
+        if common.check (file ~= nil and file.complete and file.frames == sourceLength,
+                         string.format ("%s: bounced %s holds %s samples", what, path:match ("[^/]*$"),
+                                        file and tostring (file.frames) or why)) then
+            for _, frame in ipairs (frames) do
+                wav.poke (path, file, frame, common.clickLevel)
+            end
+        end
+    end
+end
+
 -- The main bypass (Main_is_Bypass) shows as "Bypass", and so does the host bypass the VST3
 -- wrapper adds after the preset switches: look among the plug-in's own parameters only.
 common.mainBypass = "Bypass"

@@ -12,6 +12,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <thread>
@@ -305,19 +306,29 @@ TEST_P (ResponsesAtPreparation, AreInPlaceBeforeAnyBlockAndNothingIsLeftToTheLoa
 
 INSTANTIATE_TEST_SUITE_P (Rates, ResponsesAtPreparation, testing::Values (44100.0, 48000.0, 96000.0));
 
-TEST (ResponsesBeforeTheFirstBlock, ARestoreOnTheHostsThreadBuildsThemThere)
+// A prepared instance playing types 3 and 8, and a project saved with types 5 and 2.
+class RestoreBeforeTheFirstBlock : public testing::Test
 {
-    if (! responsesEmbedded())
-        GTEST_SKIP() << "impulse responses not embedded in this build";
+protected:
+    void SetUp() override
+    {
+        if (! responsesEmbedded())
+            GTEST_SKIP() << "impulse responses not embedded in this build";
 
-    AmbrelAudioProcessor saved;
-    setEveryAmount (saved, 5.0f, 2.0f);
-    const auto state = stateOf (saved);
+        AmbrelAudioProcessor saved;
+        setEveryAmount (saved, 5.0f, 2.0f);
+        state = stateOf (saved);
 
+        setEveryAmount (processor, 3.0f, 8.0f);
+        prepare (processor, sampleRate, blockSize);
+    }
+
+    juce::MemoryBlock state;
     AmbrelAudioProcessor processor;
-    setEveryAmount (processor, 3.0f, 8.0f);
-    prepare (processor, sampleRate, blockSize);
+};
 
+TEST_F (RestoreBeforeTheFirstBlock, OnTheHostsThreadBuildsTheResponsesThere)
+{
     std::thread host ([&] { restore (processor, state); });
     host.join();
 
@@ -330,18 +341,8 @@ TEST (ResponsesBeforeTheFirstBlock, ARestoreOnTheHostsThreadBuildsThemThere)
     EXPECT_EQ (processor.lowerReverb->requestedLoads, 0);
 }
 
-TEST (ResponsesBeforeTheFirstBlock, OnceTheHostHasSentABlockARestoreLeavesThemToTheLoader)
+TEST_F (RestoreBeforeTheFirstBlock, OnceTheHostHasSentABlockLeavesThemToTheLoader)
 {
-    if (! responsesEmbedded())
-        GTEST_SKIP() << "impulse responses not embedded in this build";
-
-    AmbrelAudioProcessor saved;
-    setEveryAmount (saved, 5.0f, 2.0f);
-    const auto state = stateOf (saved);
-
-    AmbrelAudioProcessor processor;
-    setEveryAmount (processor, 3.0f, 8.0f);
-    prepare (processor, sampleRate, blockSize);
     process (processor);
 
     const auto builtBefore = processor.upperReverb->loadsBuiltNow;
@@ -354,34 +355,62 @@ TEST (ResponsesBeforeTheFirstBlock, OnceTheHostHasSentABlockARestoreLeavesThemTo
     EXPECT_EQ (processor.lowerReverb->requestedLoads, 1);
 }
 
-// A slot recalled from the editor or a host's generic view before the first block: built on the
-// message thread. Recalled on another thread (a host's automation), the first block asks the
+// A slot recalled from the editor, or by a host on the thread it prepared on, before the first
+// block: built there. Changed on any other thread (a host's automation), the first block asks the
 // loader, as in real time it always has.
-TEST (ResponsesBeforeTheFirstBlock, ATypeChangedOnTheMessageThreadIsBuiltThereAndOnAnyOtherLeftToTheLoader)
+TEST (ResponsesBeforeTheFirstBlock, ATypeChangedWhereTheHostSetsUpIsBuiltThereAndElsewhereLeftToTheLoader)
 {
     if (! responsesEmbedded())
         GTEST_SKIP() << "impulse responses not embedded in this build";
 
     ASSERT_TRUE (juce::MessageManager::existsAndIsCurrentThread());
 
-    for (const auto onMessageThread : { true, false })
+    enum class ChangedOn
+    {
+        messageThread,
+        threadThatPrepared,
+        anotherThread
+    };
+
+    for (const auto changedOn : { ChangedOn::messageThread, ChangedOn::threadThatPrepared, ChangedOn::anotherThread })
     {
         AmbrelAudioProcessor processor;
         setEveryAmount (processor, 3.0f, 8.0f);
-        prepare (processor, sampleRate, blockSize);
-
         const auto change = [&] { setPlain (processor.upperTypeParam, 7.0f); };
 
-        if (onMessageThread)
+        // The host's thread stays until the change is made, so that no other thread takes its id.
+        std::atomic<bool> prepared { false }, changed { false };
+        std::thread host (
+            [&]
+            {
+                prepare (processor, sampleRate, blockSize);
+
+                if (changedOn == ChangedOn::threadThatPrepared)
+                    change();
+
+                prepared = true;
+
+                while (! changed)
+                    std::this_thread::yield();
+            });
+
+        while (! prepared)
+            std::this_thread::yield();
+
+        if (changedOn == ChangedOn::messageThread)
             change();
-        else
+        else if (changedOn == ChangedOn::anotherThread)
             std::thread (change).join();
 
-        EXPECT_EQ (holdsResponse (processor, Line::upper, 7, sampleRate), onMessageThread);
+        changed = true;
+        host.join();
+
+        const auto built = changedOn != ChangedOn::anotherThread;
+        EXPECT_EQ (holdsResponse (processor, Line::upper, 7, sampleRate), built) << (int) changedOn;
 
         process (processor);
-        EXPECT_EQ (processor.upperReverb->requestedLoads, onMessageThread ? 0 : 1);
-        EXPECT_EQ (processor.lowerReverb->requestedLoads, 0);
+        EXPECT_EQ (processor.upperReverb->requestedLoads, built ? 0 : 1) << (int) changedOn;
+        EXPECT_EQ (processor.lowerReverb->requestedLoads, 0) << (int) changedOn;
     }
 }
 
