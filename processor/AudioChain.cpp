@@ -188,6 +188,9 @@ AmbrelAudioProcessor::LineValues AmbrelAudioProcessor::stepPanLfos (int numSampl
 //==============================================================================
 void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    // The message thread may be building a response for the first block meanwhile (a type heard
+    // there): the reverbs change hands under the same lock.
+    const juce::ScopedLock noResponseBuiltMeanwhile (getCallbackLock());
     prepareChain (sampleRate, samplesPerBlock, PreparedBy::host);
 }
 

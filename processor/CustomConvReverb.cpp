@@ -50,6 +50,8 @@ void CustomConvReverb::loadImpulseResponseNow (const void* data, size_t sizeInBy
 
 void CustomConvReverb::crossfadeToImpulseResponseNow (const void* data, size_t sizeInBytes)
 {
+    // Everything that may fail comes first, so that a failure leaves the reverb as it was.
+    fadeOutBuffer.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize, false, false, true);
     auto incoming = makeConvolution();
     post (*incoming, data, sizeInBytes);
     incoming->prepare (spec);
@@ -59,7 +61,6 @@ void CustomConvReverb::crossfadeToImpulseResponseNow (const void* data, size_t s
     awaitingLoader = false;
     ++loadsBuiltNow;
 
-    fadeOutBuffer.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize, false, false, true);
     fadeOutGain.reset (spec.sampleRate, crossfadeSeconds);
     fadeOutGain.setCurrentAndTargetValue (1.0f);
     fadeOutGain.setTargetValue (0.0f);

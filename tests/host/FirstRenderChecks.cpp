@@ -13,6 +13,8 @@
 #include "HostedState.h"
 #include "MessageLoop.h"
 
+#include "support/ParameterEventLog.h"
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -41,19 +43,21 @@ namespace
         return 20.0 * std::log10 (std::max (ratio, 1.0e-15));
     }
 
-    // Turns the slot's switch on as a host's generic view would; true once the plug-in holds it.
+    // Turns the slot's switch on as a host's generic view would; true once the host has heard the
+    // values the plug-in tells again from its message thread (the ninth switch comes last), and has
+    // handed them back (the framework's hosting does so before it saves a state), so that no late
+    // copy undoes an edit made after this.
     bool recallSlot (juce::AudioPluginInstance& instance)
     {
-        instance.getParameters()[ExpectedParameters::numAudio + slot - 1]->setValueNotifyingHost (1.0f);
-        const auto storedAs = "preset_" + juce::String (ExpectedParameters::numSlots - slot);
+        const auto& parameters = instance.getParameters();
+        const auto lastSlot = ExpectedParameters::numAudio + ExpectedParameters::numSlots - 1;
+        ParameterEventLog heard (parameters);
+        parameters[ExpectedParameters::numAudio + slot - 1]->setValueNotifyingHost (1.0f);
 
-        return MessageLoop::runUntil (
-            [&]
-            {
-                const auto state = HostedState::ownStateOf (instance);
-                return state != nullptr && state->getBoolAttribute (storedAs);
-            },
-            MessageLoop::generousLimitMilliseconds);
+        const auto told =
+            MessageLoop::runUntil ([&] { return ! heard.entriesFor (lastSlot).empty(); }, MessageLoop::generousLimitMilliseconds);
+        const auto state = HostedState::ownStateOf (instance);
+        return told && state != nullptr && state->getBoolAttribute ("preset_" + juce::String (ExpectedParameters::numSlots - slot));
     }
 
     // Sets plain values as the host's automation does; they reach the plug-in with the next block.

@@ -13,6 +13,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
 #include <thread>
@@ -412,6 +413,42 @@ TEST (ResponsesBeforeTheFirstBlock, ATypeChangedWhereTheHostSetsUpIsBuiltThereAn
         EXPECT_EQ (processor.upperReverb->requestedLoads, built ? 0 : 1) << (int) changedOn;
         EXPECT_EQ (processor.lowerReverb->requestedLoads, 0) << (int) changedOn;
     }
+}
+
+// The plug-in's message thread hears a type (its own re-send, the editor) while the host prepares
+// on a thread of its own and the reverbs are made anew: the two keep out of each other's way, and
+// the type heard last is the one in place (the sanitizer passes watch this one).
+TEST (ResponsesBeforeTheFirstBlock, AMessageThreadTypeChangeDuringAPreparationOnAnotherThread)
+{
+    if (! responsesEmbedded())
+        GTEST_SKIP() << "impulse responses not embedded in this build";
+
+    AmbrelAudioProcessor processor;
+    setEveryAmount (processor, 3.0f, 8.0f);
+    std::atomic<bool> done { false };
+
+    std::thread host (
+        [&]
+        {
+            for (int round = 0; round < 6; ++round)
+                prepare (processor, round % 2 == 0 ? 48000.0 : 44100.0, blockSize);
+
+            done = true;
+        });
+
+    for (auto type = 1; ! done; type = type % 8 + 1)
+    {
+        setPlain (processor.upperTypeParam, (float) type);
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    }
+
+    host.join();
+
+    // Whatever the last change met, the next change before the first block is built in place.
+    setPlain (processor.upperTypeParam, 2.0f);
+    setPlain (processor.upperTypeParam, 6.0f);
+    EXPECT_TRUE (holdsResponse (processor, Line::upper, 6, 44100.0));
+    EXPECT_TRUE (holdsResponse (processor, Line::lower, 8, 44100.0));
 }
 
 //==============================================================================
