@@ -57,7 +57,8 @@ namespace
         const auto told =
             MessageLoop::runUntil ([&] { return ! heard.entriesFor (lastSlot).empty(); }, MessageLoop::generousLimitMilliseconds);
         const auto state = HostedState::ownStateOf (instance);
-        return told && state != nullptr && state->getBoolAttribute ("preset_" + juce::String (ExpectedParameters::numSlots - slot));
+        return told && state != nullptr
+            && state->getBoolAttribute ("preset_" + juce::String (ExpectedParameters::numSlots - slot));
     }
 
     // Sets plain values as the host's automation does; they reach the plug-in with the next block.
