@@ -26,8 +26,8 @@ public:
     CustomConvReverb();
     ~CustomConvReverb();
 
-    // Prepares the convolution and keeps the spec for responses built later. A response the
-    // loader thread still had to build is built now and installed.
+    // Prepares the convolution and keeps its rate, block size and channels for responses built
+    // later. A response the loader thread still had to build is built now and installed.
     void prepare (const juce::dsp::ProcessSpec& spec);
 
     // Posts an embedded response to the convolution's own loader thread and returns at once;
