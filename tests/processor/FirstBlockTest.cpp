@@ -26,6 +26,14 @@ namespace
     constexpr double sampleRate = 44100.0;
     constexpr int blockSize = 512;
 
+    // Quiet noise in a block the buffer already holds room for.
+    void fillWithNoise (juce::AudioBuffer<float>& buffer, juce::Random& random) noexcept
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample (channel, i, 0.04f * random.nextFloat() - 0.02f);
+    }
+
     // Noise through the processor, in a buffer made before the first block.
     void process (AmbrelAudioProcessor& processor, juce::AudioBuffer<float>& buffer, int numBlocks = 1)
     {
@@ -34,9 +42,7 @@ namespace
 
         for (int block = 0; block < numBlocks; ++block)
         {
-            for (int channel = 0; channel < 2; ++channel)
-                for (int i = 0; i < blockSize; ++i)
-                    buffer.setSample (channel, i, 0.04f * random.nextFloat() - 0.02f);
+            fillWithNoise (buffer, random);
 
             processor.processBlock (buffer, midi);
         }
@@ -60,9 +66,7 @@ namespace
         {
             beforeBlock (block);
 
-            for (int channel = 0; channel < 2; ++channel)
-                for (int i = 0; i < blockSize; ++i)
-                    buffer.setSample (channel, i, 0.04f * random.nextFloat() - 0.02f);
+            fillWithNoise (buffer, random);
 
             processor.processBlock (buffer, midi);
 
