@@ -442,12 +442,17 @@ bool AmbrelAudioProcessor::enterMainBypass() noexcept
         for (auto which : bothLines)
             delayLine (which).clear();
 
-        for (auto which : bothLines)
-            if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
-                reverb->reset();
+        silenceReverbs();
     }
 
     return true;
+}
+
+void AmbrelAudioProcessor::silenceReverbs() noexcept
+{
+    for (auto which : bothLines)
+        if (auto& reverb = line (which).reverb; reverb != nullptr && reverb->convolution != nullptr)
+            reverb->reset();
 }
 
 void AmbrelAudioProcessor::processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength)
@@ -502,6 +507,18 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
     const auto samplesPerBeat = readPlayHead (hostSampleOffset);
     const auto hostPlaying = positionInfo.isPlaying;
 
+    // Offline, an export must not depend on how many stopped blocks the host happened to send
+    // before it rolls. So the roll starts the EQ filters and the pan gains at the targets the
+    // host's position gives them, not where the free-running stopped LFOs had taken them, and the
+    // reverbs start their partitions at the roll (what they hold of the stopped blocks goes), so
+    // that their transforms round alike. In real time nothing of this changes: the sweeps glide.
+    const auto rolls = hostPlaying && ! hostWasPlaying && isNonRealtime();
+    hostWasPlaying = hostPlaying;
+    const auto settleSweeps = settle || rolls;
+
+    if (rolls)
+        silenceReverbs();
+
     const auto eqLfo = stepEqLfos (numSamples, samplesPerBeat, hostPlaying);
     fanOutInput (buffer);
 
@@ -510,12 +527,13 @@ void AmbrelAudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffe
 
     auto upperEq = sweptEq (Line::upper);
     auto lowerEq = sweptEq (Line::lower);
-    SweptEq::processPair (upperEq, eqLfo[Line::upper], lowerEq, eqLfo[Line::lower], numSamples, filterSpec.sampleRate, settle);
+    SweptEq::processPair (upperEq, eqLfo[Line::upper], lowerEq, eqLfo[Line::lower], numSamples, filterSpec.sampleRate,
+                          settleSweeps);
 
     const auto panPhase = stepPanLfos (numSamples, samplesPerBeat, hostPlaying);
 
     for (auto which : bothLines)
-        autoPan (which).process (numSamples, panPhase[which], settle);
+        autoPan (which).process (numSamples, panPhase[which], settleSweeps);
 
     for (auto which : bothLines)
         ambientReverb (which).process (numSamples, loading);

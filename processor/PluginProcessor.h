@@ -330,6 +330,7 @@ private:
 
     // Parts of the block callback, in the order of the chain (AudioChain.cpp).
     bool enterMainBypass() noexcept;
+    void silenceReverbs() noexcept;
     void processPreparedBlock (juce::AudioBuffer<float>& buffer, int hostSampleOffset);
     void processInSlices (juce::AudioBuffer<float>& buffer, int sliceLength);
     float readPlayHead (int hostSampleOffset) noexcept;
@@ -363,6 +364,9 @@ private:
 
     // True while the silent block of a preparation runs: it is no block of the host's.
     bool probing = false;
+
+    // Whether the host played in the last block: the audio thread's own, to see the roll.
+    bool hostWasPlaying = false;
 
     // What one line would ring on with if the input stopped now; nothing while it is bypassed.
     std::optional<TailLength::LineRing> lineRing (Line which) noexcept;
