@@ -97,6 +97,7 @@ void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInByte
             selectEq (which);
 
         placeResponsesBeforeFirstBlock ({ Line::upper, Line::lower });
+        typeChangeBursts.built();
 
         // An open editor shows the restored values from the message thread, without a notification.
         restoreNotice.restored();

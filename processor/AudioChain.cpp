@@ -225,6 +225,7 @@ void AmbrelAudioProcessor::prepareChain (double sampleRate, int samplesPerBlock,
     if (preparer == PreparedBy::host)
     {
         placeResponses();
+        typeChangeBursts.built();
         settleAtNextRun.store (true, std::memory_order_relaxed);
         hostHasProcessed.store (false, std::memory_order_relaxed);
         preparingThread.store (juce::Thread::getCurrentThreadId(), std::memory_order_relaxed);

@@ -45,14 +45,17 @@ void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newV
             return;
         }
 
-        // A slot recalled, a preset loaded or the type turned before the host's first block: that
-        // block must play the new response. It is built on the threads a host sets up and edits
-        // on, never on the audio thread, which in real time must not wait.
+        // A slot recalled, a preset loaded or the type turned after the host prepared and before
+        // its first block: that block must play the new response. It is built on the threads a
+        // host sets up and edits on, never on the audio thread, which in real time must not wait;
+        // a burst of changes builds it once more when it is over (see TypeChangeBursts.h).
         if (l.typeParam != nullptr && parameterIndex == l.typeParam->getParameterIndex())
         {
-            if (juce::MessageManager::existsAndIsCurrentThread()
-                || juce::Thread::getCurrentThreadId() == preparingThread.load (std::memory_order_relaxed))
-                placeResponsesBeforeFirstBlock ({ which });
+            const auto preparedOn = preparingThread.load (std::memory_order_relaxed);
+
+            if (preparedOn != nullptr && ! hostHasProcessed.load (std::memory_order_relaxed)
+                && (juce::MessageManager::existsAndIsCurrentThread() || juce::Thread::getCurrentThreadId() == preparedOn))
+                typeChangeBursts.typeChanged (which == Line::upper ? 0 : 1);
 
             return;
         }

@@ -74,8 +74,9 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
 
 AmbrelAudioProcessor::~AmbrelAudioProcessor()
 {
-    // Nothing may be sent about parameters that are going.
+    // Nothing may be sent about parameters that are going, nor built into reverbs that are.
     recallAnnouncer.stop();
+    typeChangeBursts.stop();
 
     for (auto* presetSwitch : *presetSwitches)
         presetSwitch->removeListener (this);

@@ -22,6 +22,7 @@
 #include "SweepBand.h"
 #include "SweptEq.h"
 #include "TailLength.h"
+#include "TypeChangeBursts.h"
 
 class BiquadLimiter;
 class CustomConvReverb;
@@ -311,6 +312,11 @@ public:
     // type selects there and then.
     std::atomic<bool> hostHasProcessed { false };
     std::atomic<juce::Thread::ThreadID> preparingThread { nullptr };
+
+    // Type changes before the host's first block build each line's response at most once more
+    // per burst of them.
+    TypeChangeBursts typeChangeBursts { [this] (int line)
+                                        { placeResponsesBeforeFirstBlock ({ line == 0 ? Line::upper : Line::lower }); } };
 
 private:
     FloatParameter* makeFloatParameter (size_t listPosition, const ParameterRanges::Range& range);

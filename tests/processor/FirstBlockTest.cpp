@@ -8,6 +8,7 @@
 #include "processor/BiquadLimiterDsp.h"
 #include "processor/CustomConvReverb.h"
 #include "support/AllocationCounter.h"
+#include "support/MessageLoop.h"
 #include "support/ProcessorTestSupport.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -448,11 +449,155 @@ TEST (ResponsesBeforeTheFirstBlock, AMessageThreadTypeChangeDuringAPreparationOn
 
     host.join();
 
-    // Whatever the last change met, the next change before the first block is built in place.
+    // Whatever the last change met, the type heard last is in place before the first block, once
+    // the message thread has seen the changes end.
     setPlain (processor.upperTypeParam, 2.0f);
     setPlain (processor.upperTypeParam, 6.0f);
-    EXPECT_TRUE (holdsResponse (processor, Line::upper, 6, 44100.0));
+    EXPECT_TRUE (
+        MessageLoop::runUntil ([&] { return holdsResponse (processor, Line::upper, 6, 44100.0); }, MessageLoop::generousLimit));
     EXPECT_TRUE (holdsResponse (processor, Line::lower, 8, 44100.0));
+}
+
+//==============================================================================
+// A burst of type changes before the first block (a validator setting every parameter again and
+// again, automation sweeping a type on the host's thread) builds each line's response at most
+// twice: at its first change, and once more when it is over. The first block offline still plays
+// the type it finds.
+
+namespace
+{
+    enum class BurstThread
+    {
+        message,
+        preparing
+    };
+
+    struct Burst
+    {
+        float upperType = 0.0f, lowerType = 0.0f;
+    };
+
+    // 1000 random changes of both types, as a host or a validator makes them.
+    Burst changeTypesAtRandom (AmbrelAudioProcessor& processor)
+    {
+        juce::Random random (40);
+        Burst last;
+
+        for (int change = 0; change < 1000; ++change)
+        {
+            last.upperType = (float) random.nextInt ({ 1, 9 });
+            last.lowerType = (float) random.nextInt ({ 1, 9 });
+            setPlain (processor.upperTypeParam, last.upperType);
+            setPlain (processor.lowerTypeParam, last.lowerType);
+        }
+
+        return last;
+    }
+
+    int builds (AmbrelAudioProcessor& processor, Line which)
+    {
+        return processor.line (which).reverb->loadsBuiltNow;
+    }
+
+    class TypeChangeBurst : public testing::TestWithParam<BurstThread>
+    {};
+}
+
+TEST_P (TypeChangeBurst, BuildsEachLineTwiceAtMostAndTheFirstBlockPlaysTheLastType)
+{
+    if (! responsesEmbedded())
+        GTEST_SKIP() << "impulse responses not embedded in this build";
+
+    AmbrelAudioProcessor processor;
+    setEveryAmount (processor, 3.0f, 8.0f);
+    processor.setNonRealtime (true);
+
+    int builtAtPreparation[2] {};
+    Burst last;
+
+    const auto prepareAndBurst = [&] (bool burstHere)
+    {
+        prepare (processor, sampleRate, blockSize);
+
+        for (auto which : AmbrelAudioProcessor::bothLines)
+            builtAtPreparation[which == Line::upper ? 0 : 1] = builds (processor, which);
+
+        if (burstHere)
+            last = changeTypesAtRandom (processor);
+    };
+
+    if (GetParam() == BurstThread::preparing)
+    {
+        std::thread host ([&] { prepareAndBurst (true); });
+        host.join();
+    }
+    else
+    {
+        std::thread host ([&] { prepareAndBurst (false); });
+        host.join();
+        last = changeTypesAtRandom (processor);
+    }
+
+    const auto output = render (processor, 8, [] (int) {});
+
+    for (auto which : AmbrelAudioProcessor::bothLines)
+        EXPECT_LE (builds (processor, which) - builtAtPreparation[which == Line::upper ? 0 : 1], 2)
+            << (which == Line::upper ? "line 1" : "line 2");
+
+    EXPECT_TRUE (holdsResponse (processor, Line::upper, (int) last.upperType, sampleRate));
+    EXPECT_TRUE (holdsResponse (processor, Line::lower, (int) last.lowerType, sampleRate));
+
+    // It sounds like an instance prepared on those types.
+    AmbrelAudioProcessor fresh;
+    setEveryAmount (fresh, last.upperType, last.lowerType);
+    fresh.setNonRealtime (true);
+    prepare (fresh, sampleRate, blockSize);
+    const auto expected = render (fresh, 8, [] (int) {});
+
+    ASSERT_EQ (output.size(), expected.size());
+    auto peak = 0.0f, largest = 0.0f;
+
+    for (size_t i = 0; i < output.size(); ++i)
+    {
+        peak = std::max (peak, std::abs (expected[i]));
+        largest = std::max (largest, std::abs (output[i] - expected[i]));
+    }
+
+    EXPECT_GT (peak, 0.001f);
+    EXPECT_LE (largest, 1.0e-6f * peak) << "the burst's instance differs by " << juce::Decibels::gainToDecibels (largest / peak)
+                                        << " dB";
+}
+
+INSTANTIATE_TEST_SUITE_P (Threads, TypeChangeBurst, testing::Values (BurstThread::message, BurstThread::preparing),
+                          [] (const testing::TestParamInfo<BurstThread>& info)
+                          { return info.param == BurstThread::message ? "MessageThread" : "PreparingThread"; });
+
+// In real time nothing builds at the first block: once the message thread has seen the burst end,
+// it builds the last type once, and a single change after that is built at once again.
+TEST (TypeChangeBurst, IsBuiltOnceWhenItIsOverAndALaterChangeAtOnce)
+{
+    if (! responsesEmbedded())
+        GTEST_SKIP() << "impulse responses not embedded in this build";
+
+    AmbrelAudioProcessor processor;
+    setEveryAmount (processor, 3.0f, 8.0f);
+    prepare (processor, sampleRate, blockSize);
+    const auto builtBefore = builds (processor, Line::upper);
+
+    const auto last = changeTypesAtRandom (processor);
+    EXPECT_TRUE (processor.typeChangeBursts.isInBurst (0));
+    EXPECT_LE (builds (processor, Line::upper) - builtBefore, 1);
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return ! processor.typeChangeBursts.isInBurst (0); }, MessageLoop::generousLimit));
+    EXPECT_TRUE (holdsResponse (processor, Line::upper, (int) last.upperType, sampleRate));
+    EXPECT_LE (builds (processor, Line::upper) - builtBefore, 2);
+
+    const auto next = (int) last.upperType % 8 + 1;
+    setPlain (processor.upperTypeParam, (float) next);
+    EXPECT_TRUE (holdsResponse (processor, Line::upper, next, sampleRate));
+
+    process (processor);
+    EXPECT_EQ (processor.upperReverb->requestedLoads, 0);
 }
 
 //==============================================================================

@@ -1,14 +1,15 @@
 // What it costs to have the reverbs' responses in place before the first block: the time to
 // construct an instance, the host's first preparation at several rates (both responses built on
 // the host's thread), a preparation at an unchanged rate, a restore that changes both types before
-// the first block, and the offline block that meets a type change. For comparison, how long the
-// loader thread takes to bring a response to a real-time block, which is how long a first block
-// would otherwise play without it.
+// the first block, the offline block that meets a type change, and a burst of type changes before
+// the first block. For comparison, how long the loader thread takes to bring a response to a
+// real-time block, which is how long a first block would otherwise play without it.
 // Run: build/tools/benchmark/brisvale_prepare_benchmark [rounds, default 10]
 
 #include "processor/CustomConvReverb.h"
 #include "processor/PluginProcessor.h"
 #include "tests/support/ChainScenarios.h"
+#include "tests/support/MessageLoop.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <juce_events/juce_events.h>
@@ -33,24 +34,35 @@ namespace
         return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
     }
 
-    // Times what `measure` does on each of a number of fresh instances; `setUp` runs before it, untimed.
-    void row (const char* name, int rounds, const std::function<void (AmbrelAudioProcessor&)>& setUp,
-              const std::function<void (AmbrelAudioProcessor&)>& measure)
+    // Prints the least, median and largest of the milliseconds `measure` returns for each of a
+    // number of fresh instances.
+    void timedRow (const char* name, int rounds, const std::function<double (AmbrelAudioProcessor&)>& measure)
     {
         std::vector<double> times;
 
         for (int round = 0; round < rounds; ++round)
         {
             AmbrelAudioProcessor processor;
-            setUp (processor);
-            const auto start = Clock::now();
-            measure (processor);
-            times.push_back (millisecondsSince (start));
+            times.push_back (measure (processor));
         }
 
         std::sort (times.begin(), times.end());
         std::printf ("%-58s %9.1f %9.1f %9.1f\n", name, times.front(), times[times.size() / 2], times.back());
         std::fflush (stdout);
+    }
+
+    // Times what `measure` does on each of a number of fresh instances; `setUp` runs before it, untimed.
+    void row (const char* name, int rounds, const std::function<void (AmbrelAudioProcessor&)>& setUp,
+              const std::function<void (AmbrelAudioProcessor&)>& measure)
+    {
+        timedRow (name, rounds,
+                  [&] (AmbrelAudioProcessor& processor)
+                  {
+                      setUp (processor);
+                      const auto start = Clock::now();
+                      measure (processor);
+                      return millisecondsSince (start);
+                  });
     }
 
     void setTypes (AmbrelAudioProcessor& processor, float upper, float lower)
@@ -149,6 +161,52 @@ int main (int argc, char** argv)
             setTypes (p, 5.0f, 5.0f);
         },
         [] (AmbrelAudioProcessor& p) { processBlocks (p, 1); });
+
+    // A burst of type changes before the first block (a validator setting every parameter 500
+    // times, a host sweeping a type): how long it holds the thread it comes on, and how long until
+    // the message thread has built the last types once it is over.
+    const auto burst = [] (AmbrelAudioProcessor& p)
+    {
+        juce::Random random (40);
+
+        for (int change = 0; change < 1000; ++change)
+            setTypes (p, (float) random.nextInt ({ 1, 9 }), (float) random.nextInt ({ 1, 9 }));
+    };
+    const auto prepared = [] (AmbrelAudioProcessor& p) { ChainScenarios::prepare (p, 48000.0, blockSize); };
+    const auto burstIsOver = [] (AmbrelAudioProcessor& p)
+    { return ! p.typeChangeBursts.isInBurst (0) && ! p.typeChangeBursts.isInBurst (1); };
+    std::vector<int> buildsPerBurst;
+
+    row ("burst of 1000 changes of both types on the message thread", rounds, prepared, burst);
+
+    timedRow ("burst on the thread the host prepared on", rounds,
+              [&] (AmbrelAudioProcessor& p)
+              {
+                  auto milliseconds = 0.0;
+                  std::thread host (
+                      [&]
+                      {
+                          prepared (p);
+                          const auto start = Clock::now();
+                          burst (p);
+                          milliseconds = millisecondsSince (start);
+                      });
+                  host.join();
+                  return milliseconds;
+              });
+
+    row ("burst, then until its last types are built", rounds, prepared,
+         [&] (AmbrelAudioProcessor& p)
+         {
+             const auto before = p.upperReverb->loadsBuiltNow + p.lowerReverb->loadsBuiltNow;
+             burst (p);
+             MessageLoop::runUntil ([&] { return burstIsOver (p); }, std::chrono::seconds (60));
+             buildsPerBurst.push_back (p.upperReverb->loadsBuiltNow + p.lowerReverb->loadsBuiltNow - before);
+         });
+
+    std::printf ("%-58s %9d %9d\n", "  responses built per burst (both lines), min and max",
+                 *std::min_element (buildsPerBurst.begin(), buildsPerBurst.end()),
+                 *std::max_element (buildsPerBurst.begin(), buildsPerBurst.end()));
 
     // The way a real-time block gets a new response: the loader thread builds it while blocks go on.
     row (
