@@ -12,12 +12,16 @@ void PresetParameter::setPreset()
     const auto values = PresetValueOrder::valuesOf (*this);
 
     for (auto position : PresetValueOrder::applicationOrder)
-    {
-        auto& parameter = *parameters[(size_t) position];
-        const auto value = values[(size_t) position];
-        parameter.setValue (value);
+        applyValue (*parameters[(size_t) position], values[(size_t) position]);
+}
+
+void PresetParameter::applyValue (juce::AudioProcessorParameter& parameter, float value)
+{
+    const auto before = parameter.getValue();
+    parameter.setValue (value);
+
+    if (parameter.getValue() != before)
         parameter.sendValueChangedMessageToListeners (value);
-    }
 }
 
 juce::Array<juce::var> PresetParameter::makeJSONformat() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 class AmbrelAudioProcessor;
 
@@ -9,8 +9,12 @@ class AmbrelAudioProcessor;
 class PresetParameter
 {
 public:
-    // Sets all 41 audio parameters, notifying the host and every listener, no gesture.
+    // Sets all 41 audio parameters; those it changes notify the host and every listener, no gesture.
     void setPreset();
+
+    // Sets one parameter to a preset's value; only a changed setting is told to the host and the
+    // listeners (each one told is an edit to the host).
+    static void applyValue (juce::AudioProcessorParameter& parameter, float value);
 
     // The 41 current parameter values, in preset value order, as doubles.
     juce::Array<juce::var> makeJSONformat() const;

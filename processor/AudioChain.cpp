@@ -196,8 +196,7 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
 
 void AmbrelAudioProcessor::prepareChain (double sampleRate, int samplesPerBlock, PreparedBy preparer)
 {
-    // From here on a recall made on the audio thread can reach the host from the message thread,
-    // and the start-up recall is told to a host that cannot have it yet.
+    // From here on a recall made on the audio thread can reach the host from the message thread.
     recallAnnouncer.activated();
 
     const auto blockSize = juce::jmax (0, samplesPerBlock);
@@ -392,7 +391,10 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const juce::ScopedNoDenormals noDenormals;
 
     if (! probing)
+    {
         hostHasProcessed.store (true, std::memory_order_relaxed);
+        recallAnnouncer.openingIsOver();
+    }
 
     if (enterMainBypass())
         return;

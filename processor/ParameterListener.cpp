@@ -19,6 +19,9 @@ void AmbrelAudioProcessor::announceToHost()
 // atomics here, and the slot branch hands over to the preset store.
 void AmbrelAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
+    // Outside a recall, a notified value is one the host holds (see RecallAnnouncer.h).
+    recallAnnouncer.heard (parameterIndex, newValue);
+
     if (parameterIndex >= firstSlotSwitchIndex && parameterIndex <= lastSlotSwitchIndex)
     {
         // A switch that is only being told to the host again selects nothing.

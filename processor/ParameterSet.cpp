@@ -188,6 +188,10 @@ void AmbrelAudioProcessor::recallActiveSlot()
             (*loadedPresets)[slotIndex]->setPreset();
     }
 
+    // A preset notifies only the values it changes: the EQ plays what the recall left either way.
+    for (auto which : bothLines)
+        selectEq (which);
+
     // No host can hear it yet (see RecallAnnouncer.h).
     recallAnnouncer.startUpRecallMade();
 }

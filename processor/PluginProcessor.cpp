@@ -63,6 +63,10 @@ AmbrelAudioProcessor::AmbrelAudioProcessor()
     addPresetSwitches();
     recallActiveSlot();
 
+    // Every value the host sets or hears from here on is kept (see RecallAnnouncer.h).
+    for (int index = 0; index < audioParameterCount; ++index)
+        getParameters()[index]->addListener (this);
+
     processingActive = true;
 
     sizeChangerParam =
@@ -84,11 +88,8 @@ AmbrelAudioProcessor::~AmbrelAudioProcessor()
     delete presetSwitches;
     presetSwitches = nullptr;
 
-    for (auto which : bothLines)
-    {
-        line (which).freqParam->removeListener (this);
-        line (which).typeParam->removeListener (this);
-    }
+    for (int index = 0; index < audioParameterCount; ++index)
+        getParameters()[index]->removeListener (this);
 
     for (auto* preset : *loadedPresets)
         delete preset;
@@ -179,6 +180,10 @@ bool AmbrelAudioProcessor::isMidiEffect() const
 
 juce::AudioProcessorEditor* AmbrelAudioProcessor::createEditor()
 {
+    // A host shows the editor of a project it has opened: start-up values it lacks are told now.
+    recallAnnouncer.openingIsOver();
+    recallAnnouncer.startWatching();
+
     return new AmbrelAudioProcessorEditor (*this);
 }
 

@@ -72,9 +72,9 @@ public:
     void parameterValueChanged (int parameterIndex, float newValue) override;
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
 
-    // Tells the host every audio parameter and slot switch again, soon, from the message thread:
-    // for changes it cannot have heard (a recall inside its own change, switches set silently).
-    // Any thread, the audio thread included.
+    // Tells the host, soon, from the message thread, every audio parameter and slot switch whose
+    // setting it does not hold: for changes it cannot have heard (a recall inside its own change,
+    // switches set silently). Any thread, the audio thread included.
     void announceToHost();
 
     void makeParameterNames();
@@ -143,6 +143,10 @@ public:
     };
 
     LineMembers line (Line which) noexcept;
+
+    // A line's sweep band, chosen from the value its EQ frequency holds, as a notified change of it
+    // chooses (ParameterListener.cpp). Atomics only: any thread may call.
+    void selectSweepBand (Line which) noexcept;
 
     // The stages of the chain, each wired to one line's members (or, for the mix, to both
     // lines and the master section). They hold references, so they are made where they run.
@@ -295,8 +299,8 @@ public:
     static constexpr int audioParameterCount = 41;
     static constexpr int slotSwitchCount = 9;
 
-    // Tells the host the recalled values and the switches again from the message thread (see
-    // RecallAnnouncer.h).
+    // Keeps what the host holds of the audio values and the switches, and tells it what it lacks
+    // from the message thread (see RecallAnnouncer.h).
     RecallAnnouncer recallAnnouncer { *this, audioParameterCount + slotSwitchCount };
 
     // Sent by every restore of the host's saved state, which notifies no parameter (see RestoreNotice.h).
@@ -377,10 +381,8 @@ private:
     // What one line would ring on with if the input stopped now; nothing while it is bypassed.
     std::optional<TailLength::LineRing> lineRing (Line which) noexcept;
 
-    // A line's filter type, sweep band or both, chosen from the values its EQ parameters hold, as
-    // a notified change of them chooses (ParameterListener.cpp). Atomics only: any thread may call.
+    // The filter type, and both the type and the band, chosen as selectSweepBand chooses the band.
     void selectFilterType (Line which) noexcept;
-    void selectSweepBand (Line which) noexcept;
     void selectEq (Line which) noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmbrelAudioProcessor)

@@ -1,29 +1,42 @@
 #include "RecallAnnouncer.h"
 
-#include <mutex>
+#include "RetiringTimer.h"
 
-class RecallAnnouncer::Poller : public juce::Timer
+#include <cmath>
+#include <limits>
+
+class RecallAnnouncer::Poller : public RetiringTimer
 {
 public:
-    Poller (juce::AudioProcessor& p, int numSent) noexcept
-        : processor (&p),
-          numParameters (numSent)
+    Poller (juce::AudioProcessor& p, int numKept) noexcept
+        : numParameters (juce::jlimit (0, maxParameters, numKept)),
+          processor (p)
     {
-    }
+        jassert (numKept <= maxParameters);
 
-    ~Poller() override { stopTimer(); }
-
-    // Once this returns no callback is sending, and none will.
-    void detach()
-    {
-        stopTimer();
-        const std::lock_guard<std::mutex> guard (processorLock);
-        processor = nullptr;
+        for (auto& value : held)
+            value.store (std::numeric_limits<float>::quiet_NaN());
     }
 
     std::atomic<bool> sendPending { false };
     std::atomic<bool> watching { false };
     std::atomic<juce::Thread::ThreadID> sendingThread { nullptr };
+
+    // What the host holds of each value; not a number for a value not kept (yet).
+    std::array<std::atomic<float>, maxParameters> held;
+    const int numParameters;
+
+    void hearDefaults()
+    {
+        for (int index = 0; index < numParameters && index < processor.getParameters().size(); ++index)
+            held[(size_t) index].store (processor.getParameters()[index]->getDefaultValue());
+    }
+
+    void hearCurrentValues()
+    {
+        for (int index = 0; index < numParameters && index < processor.getParameters().size(); ++index)
+            held[(size_t) index].store (processor.getParameters()[index]->getValue());
+    }
 
     // Waits for a send under way on another thread and keeps others out until the lock goes. The
     // wait is bounded: a host whose own handler of the send waited for the restoring thread would
@@ -34,50 +47,58 @@ public:
         if (sendingThread.load() == juce::Thread::getCurrentThreadId())
             return {};
 
-        std::unique_lock<std::mutex> held (processorLock, std::try_to_lock);
+        std::unique_lock<std::mutex> heldLock (guard, std::try_to_lock);
 
-        for (int waited = 0; ! held.owns_lock() && waited < restoreWaitLimitMs; ++waited)
+        for (int waited = 0; ! heldLock.owns_lock() && waited < restoreWaitLimitMs; ++waited)
         {
             juce::Thread::sleep (1);
-            held.try_lock();
+            heldLock.try_lock();
         }
 
-        return held;
+        return heldLock;
     }
 
     static constexpr int restoreWaitLimitMs = 500;
 
-    // On the message thread: sends the values if anything is waiting to be told.
-    void sendIfPending()
+private:
+    // Whether the host holds the value as the parameter would store it: its own setting.
+    static bool holds (const juce::AudioProcessorParameter& parameter, float heldValue, float value)
+    {
+        if (std::isnan (heldValue))
+            return false;
+
+        if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (&parameter))
+            return ranged->convertTo0to1 (ranged->convertFrom0to1 (heldValue)) == value;
+
+        return heldValue == value;
+    }
+
+    // On the message thread, with the guard held: tells what the host does not hold, as it is now
+    // (a host edit that arrived after the recall is told as it stands).
+    void tick() override
     {
         if (! sendPending.exchange (false))
             return;
 
-        // Never taken on the audio thread: only this callback, holdSends() and detach() use it.
-        const std::lock_guard<std::mutex> guard (processorLock);
-
-        if (processor == nullptr)
-            return;
-
-        // The values as they are now: a host edit that arrived after the recall is sent as it stands.
-        const auto& parameters = processor->getParameters();
+        const auto& parameters = processor.getParameters();
         sendingThread.store (juce::Thread::getCurrentThreadId());
 
         for (int index = 0; index < numParameters && index < parameters.size(); ++index)
         {
             auto* parameter = parameters[index];
-            parameter->sendValueChangedMessageToListeners (parameter->getValue());
+            const auto value = parameter->getValue();
+
+            if (holds (*parameter, held[(size_t) index].load(), value))
+                continue;
+
+            parameter->sendValueChangedMessageToListeners (value);
+            held[(size_t) index].store (value);
         }
 
         sendingThread.store (nullptr);
     }
 
-private:
-    void timerCallback() override { sendIfPending(); }
-
-    std::mutex processorLock;
-    juce::AudioProcessor* processor;
-    const int numParameters;
+    juce::AudioProcessor& processor;
 };
 
 RecallAnnouncer::RecallAnnouncer (juce::AudioProcessor& processor, int numParameters)
@@ -88,6 +109,35 @@ RecallAnnouncer::RecallAnnouncer (juce::AudioProcessor& processor, int numParame
 RecallAnnouncer::~RecallAnnouncer()
 {
     stop();
+}
+
+void RecallAnnouncer::startUpRecallMade()
+{
+    if (poller != nullptr)
+        poller->hearDefaults();
+
+    startUpUntold.store (true);
+}
+
+void RecallAnnouncer::heard (int index, float value) noexcept
+{
+    if (poller != nullptr && index >= 0 && index < poller->numParameters)
+        poller->held[(size_t) index].store (value);
+}
+
+RecallAnnouncer::Recall::Recall (RecallAnnouncer& a) noexcept
+    : announcer (a)
+{
+    if (const auto& p = announcer.poller)
+        for (int index = 0; index < p->numParameters; ++index)
+            heldBefore[(size_t) index] = p->held[(size_t) index].load();
+}
+
+RecallAnnouncer::Recall::~Recall()
+{
+    if (const auto& p = announcer.poller)
+        for (int index = 0; index < p->numParameters; ++index)
+            p->held[(size_t) index].store (heldBefore[(size_t) index]);
 }
 
 void RecallAnnouncer::announce() noexcept
@@ -101,15 +151,13 @@ bool RecallAnnouncer::isAnnouncingOnThisThread() const noexcept
     return poller != nullptr && poller->sendingThread.load() == juce::Thread::getCurrentThreadId();
 }
 
-void RecallAnnouncer::startUpRecallMade() noexcept
-{
-    startUpUntold.store (true);
-}
-
 void RecallAnnouncer::stateRead() noexcept
 {
-    if (! activatedOnce.load())
-        startUpUntold.store (false);
+    if (activatedOnce.load() || ! startUpUntold.exchange (false))
+        return;
+
+    if (poller != nullptr)
+        poller->hearCurrentValues();
 }
 
 std::unique_lock<std::mutex> RecallAnnouncer::holdSendsWhileRestoring()
@@ -125,15 +173,22 @@ void RecallAnnouncer::stateRestored() noexcept
     startUpUntold.store (false);
 
     if (poller != nullptr)
+    {
         poller->sendPending.store (false);
+        poller->hearCurrentValues();
+    }
 }
 
 void RecallAnnouncer::activated()
 {
-    if (! activatedOnce.exchange (true) && startUpUntold.exchange (false))
-        announce();
-
+    activatedOnce.store (true);
     startWatching();
+}
+
+void RecallAnnouncer::openingIsOver() noexcept
+{
+    if (startUpUntold.load (std::memory_order_relaxed) && startUpUntold.exchange (false))
+        announce();
 }
 
 void RecallAnnouncer::startWatching()
@@ -143,12 +198,12 @@ void RecallAnnouncer::startWatching()
 
     poller->startTimer (pollIntervalMs);
 
-    // What waits already (the start-up recall) goes at once, before the host is likely to edit.
+    // What waits already goes at once, before the host is likely to edit.
     juce::MessageManager::callAsync (
         [weakPoller = std::weak_ptr<Poller> (poller)]
         {
             if (const auto p = weakPoller.lock())
-                p->sendIfPending();
+                p->tickNow();
         });
 }
 
@@ -159,15 +214,6 @@ bool RecallAnnouncer::isWatching() const noexcept
 
 void RecallAnnouncer::stop()
 {
-    if (poller == nullptr)
-        return;
-
-    poller->detach();
-
-    // Away from the message thread a callback may have been picked before the timer stopped and
-    // not have started yet: the timer object must outlive it, so the message thread deletes it.
-    if (! juce::MessageManager::existsAndIsCurrentThread())
-        juce::MessageManager::callAsync ([last = poller] {});
-
+    RetiringTimer::retire (std::move (poller));
     poller = nullptr;
 }

@@ -2,45 +2,92 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
 
 // Tells the host, from the plug-in's message thread, the values of the audio parameters and the
-// slot switches after a slot recall, the start-up recall or a slot change made silently.
+// slot switches that it does not hold: after a slot recall, the start-up recall, or a slot change
+// made silently. Each value told is an edit to the host (some record one undo step per value),
+// so nothing the host holds already is told again.
 //
-// A recall runs inside the notification of a slot switch. When the host turned the switch on,
-// the framework's VST3 client drops every notification made during that call, on either thread.
-// A notification from any other thread than the plug-in's message thread would reach the host
-// only as an output parameter change, which hosts built on the framework write late into the
-// plug-in's own edit controller (undoing host edits made meanwhile) and never into their own
-// values. The start-up recall happens before the edit controller exists, and the radio group
-// turns the other switches off silently. So whoever changes values the host cannot have heard
-// only marks it here, on whatever thread it runs, and a timer on the message thread sends the
-// values again once the framework's call has returned.
+// Why the message thread: a recall runs inside the notification of a slot switch. When the host
+// turned the switch on, the framework's VST3 client drops every notification made during that
+// call, on either thread. A notification from any other thread than the plug-in's message thread
+// would reach the host only as an output parameter change, which hosts built on the framework
+// write late into the plug-in's own edit controller (undoing host edits made meanwhile) and never
+// into their own values. The start-up recall happens before the edit controller exists, and the
+// radio group turns the other switches off silently. So whoever changes values the host cannot
+// have heard only marks it here, on whatever thread it runs, and a timer on the message thread
+// tells them once the framework's call has returned.
 //
-// The start-up recall is told at the first activation, and only to a host that has neither read
-// nor restored the state before it. Reading the state and giving it to the edit controller is how
-// the VST3 SDK's hosting code, the framework's and Ardour bring a controller in step at insertion;
-// and a host reopening a project restores it first. Told to such hosts, the start-up values could
-// reach them after edits or restored values of their own, and undo them.
+// What the host holds is kept here, value by value. The framework's edit controller starts each
+// value at its declared default. A value notified outside a recall is one the host holds: it set
+// it itself (its controller or a block), or the framework told it from the message thread (an
+// edit in the editor, a value told here). A restored state, and one read before the first
+// activation, the host gives its edit controller itself. A recall's own notifications reach no
+// host, and switches set silently reach nobody.
+//
+// When the start-up recall is told: once nothing the host does can be the opening of a project,
+// that is at the host's first block or when it shows the editor, whichever comes first, and only
+// if no restore came before (a restore replaces the start-up values; a state read before the first
+// activation is the host giving it to its edit controller). Hosts restore a project before they
+// process the plug-in or show its editor. Orders verified:
+// - Qtractor 0.9.31 opening a project: setActive(true) and setProcessing(true) before any
+//   setupProcessing, setActive(false), setupProcessing, setState, setComponentState, every saved
+//   value set again, setActive(true). It sends the plug-in no block before the restore (none at
+//   all until the track is monitored or the transport rolls), so nothing is told; telling at the
+//   first activation made it record 50 edits while opening.
+// - Qtractor inserting the plug-in: setupProcessing, setActive(true), blocks at once on the current
+//   track, and its editor shown: told there, before the user can save; it never gives the edit
+//   controller the component's state.
+// - The framework's hosting and Ardour read the state and give it to the edit controller before
+//   the first activation, at insertion and after restoring a project: nothing is told.
+// - Our bare VST3 host checks: insertion with and without blocks, slot switches by a generic view
+//   and by automation, save and reopen in three orders, and Qtractor's opening order.
 class RecallAnnouncer
 {
 public:
-    // The first numParameters of the processor's list are sent: the audio parameters, then the
-    // slot switches.
+    // The first numParameters of the processor's list are kept and told: the audio parameters,
+    // then the slot switches.
     RecallAnnouncer (juce::AudioProcessor& processor, int numParameters);
     ~RecallAnnouncer();
 
-    // Any thread, the audio thread included: one atomic store.
+    static constexpr int maxParameters = 64;
+
+    // Construction is over and the start-up recall is made; from here on what the host holds is
+    // kept, starting from the declared defaults. The start-up values wait to be told.
+    void startUpRecallMade();
+
+    // A value notified outside a recall: the host holds it. Any thread, the audio thread
+    // included: one atomic store.
+    void heard (int index, float value) noexcept;
+
+    // For the length of a recall made inside a switch's notification: the recall's own
+    // notifications reach no host, so what the host held before it still stands. On the stack of
+    // the recalling thread, the audio thread included: it allocates nothing.
+    class Recall
+    {
+    public:
+        explicit Recall (RecallAnnouncer& announcer) noexcept;
+        ~Recall();
+
+        Recall (const Recall&) = delete;
+        Recall& operator= (const Recall&) = delete;
+
+    private:
+        RecallAnnouncer& announcer;
+        std::array<float, maxParameters> heldBefore {};
+    };
+
+    // What the host does not hold is told soon. Any thread, the audio thread included: one
+    // atomic store.
     void announce() noexcept;
 
     // True inside a send, on the thread that sends: a switch heard from there is only being told
     // to the host again and must not recall its slot. Any thread; no lock.
     bool isAnnouncingOnThisThread() const noexcept;
-
-    // The start-up recall has set the values; they wait for the first activation.
-    void startUpRecallMade() noexcept;
 
     // The host read the state: before the first activation, it is giving it to its controller.
     void stateRead() noexcept;
@@ -50,24 +97,26 @@ public:
     // during or after it. Never on the audio thread.
     [[nodiscard]] std::unique_lock<std::mutex> holdSendsWhileRestoring();
 
-    // Nothing waits to be told any more: a restored state replaced it, and the host gives that
-    // state to its edit controller itself. Any thread: atomic stores.
+    // The host holds the restored state, which it gives its edit controller itself: nothing waits
+    // to be told any more. Never on the audio thread.
     void stateRestored() noexcept;
 
-    // Each preparation: the first sends what waits (the start-up recall, where it is still to be
-    // told) and starts watching.
+    // Each preparation: starts watching.
     void activated();
 
-    // Starts the timer once: from the first preparation or recall, and sends at once what waits
-    // already. A processor is always prepared before its first block, so the audio thread does
-    // not get to be the one that starts it.
+    // The host sent a block or shows the editor: it is not opening a project (any more), so the
+    // start-up values it has not heard are told now. Any thread, the audio thread included.
+    void openingIsOver() noexcept;
+
+    // Starts the timer once, and sends at once what waits already. A processor is always prepared
+    // before its first block, so the audio thread does not get to be the one that starts it.
     void startWatching();
     bool isWatching() const noexcept;
 
     // Stops for good; afterwards nothing is sent. The processor calls it first thing when it goes.
     void stop();
 
-    // How often the timer looks for a recall.
+    // How often the timer looks for values to tell.
     static constexpr int pollIntervalMs = 10;
 
 private:

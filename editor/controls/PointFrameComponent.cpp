@@ -32,9 +32,10 @@ PointFrameComponent::PointFrameComponent (AmbrelAudioProcessor* processor, bool 
     sweptFrequencyParameter = line.paramFrequency.get();
     eqShapeParameter = line.freqEQShapeParam;
 
-    // Sent once more, so that the processor's own listener selects the band of the knob's
-    // position and the host hears the value the editor shows.
-    BoundControl::setAndNotify (*freqParameter, BoundControl::normalisedValue (*freqParameter));
+    // The line sweeps the band of the knob's position, and the host is told the value the editor
+    // shows only if it does not hold it: telling it again would be an edit nobody made.
+    processor->selectSweepBand (upper ? AmbrelAudioProcessor::Line::upper : AmbrelAudioProcessor::Line::lower);
+    processor->announceToHost();
 
     addAndMakeVisible (*freqKnob);
 

@@ -25,10 +25,7 @@ namespace
         for (auto position : loadOrder)
         {
             // Switches too take the number as it stands, and nothing is clamped.
-            const auto value = (float) (double) values.getReference (position);
-            auto& parameter = *parameters[(size_t) position];
-            parameter.setValue (value);
-            parameter.sendValueChangedMessageToListeners (value);
+            PresetParameter::applyValue (*parameters[(size_t) position], (float) (double) values.getReference (position));
         }
     }
 }

@@ -186,6 +186,7 @@ TEST_F (CustomPresets, AValidFileIsAppliedInItsOwnOrderAndBecomesTheActiveSlotsP
     const auto values = fileValues (*processor);
     const auto file = writeUserFile ("mine.kvndd", PresetFile::toText (values));
     const auto linesBefore = linesOf (directionsText());
+    const auto before = currentValues();
     ParameterWatch watch (*processor);
     HostRecorder host (*processor);
 
@@ -193,15 +194,19 @@ TEST_F (CustomPresets, AValidFileIsAppliedInItsOwnOrderAndBecomesTheActiveSlotsP
 
     EXPECT_FALSE (alert().shown);
 
-    // The listeners hear each number as the file gives it.
+    // The listeners hear each number the file changes, as the file gives it, in the file's order.
     std::vector<std::pair<int, float>> expected;
-
-    for (auto position : { 4, 5, 6, 7, 0, 1, 2, 3 })
-        expected.push_back ({ position, (float) (double) values[position] });
+    const auto after = currentValues();
+    std::vector<int> order { 4, 5, 6, 7, 0, 1, 2, 3 };
 
     for (int position = 8; position < 41; ++position)
-        expected.push_back ({ position, (float) (double) values[position] });
+        order.push_back (position);
 
+    for (auto position : order)
+        if (after[(size_t) position] != before[(size_t) position])
+            expected.push_back ({ position, (float) (double) values[position] });
+
+    EXPECT_GT (expected.size(), (size_t) 30);
     EXPECT_EQ (watch.changes, expected);
     EXPECT_EQ (watch.gestures, 0);
     EXPECT_EQ (host.count (HostRecorder::Event::Kind::begin), (size_t) 0);
@@ -244,13 +249,21 @@ TEST_F (CustomPresets, TheHostHoldsWhatALoadedFileApplied)
 TEST_F (CustomPresets, NumbersOutsideTheRangePassAndAreAppliedUnchanged)
 {
     const auto file = writeUserFile ("wide.kvndd", "[2.5, -1, " + numbers (39, "0").substring (1));
+    setDistinctValues();
     ParameterWatch watch (*processor);
     load (file);
 
     EXPECT_FALSE (alert().shown);
-    ASSERT_EQ (watch.changes.size(), (size_t) 41);
-    EXPECT_EQ (watch.changes[4], std::make_pair (0, 2.5f));
-    EXPECT_EQ (watch.changes[5], std::make_pair (1, -1.0f));
+
+    // The time switches the file changes are heard first, then the two times as the file gives them.
+    const auto at = [&] (const std::pair<int, float>& change)
+    { return std::find (watch.changes.begin(), watch.changes.end(), change) - watch.changes.begin(); };
+    const auto upperTime = at ({ 0, 2.5f }), lowerTime = at ({ 1, -1.0f });
+    ASSERT_LT (upperTime, (long) watch.changes.size());
+    ASSERT_EQ (lowerTime, upperTime + 1);
+
+    for (long n = 0; n < upperTime; ++n)
+        EXPECT_GE (watch.changes[(size_t) n].first, 4) << "notification " << n;
     EXPECT_EQ (recordValues (slotPreset (1))[0], valueOf (*processor->upperTimeParam));
     EXPECT_EQ (linesOf (directionsText())[0], file.getFullPathName());
 }

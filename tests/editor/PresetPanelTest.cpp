@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <numeric>
 #include <thread>
 
 #include <sys/resource.h>
@@ -168,10 +169,16 @@ TEST_P (QuickPresetRelease, IsAClickAnUndoOrASaveByTheTicksHeld)
             EXPECT_EQ (readout(), "ACTIVE PRESET: 3");
             EXPECT_EQ (currentValues(), heldAfterSetting (recordValues (slotPreset (slot))));
 
-            // The slot switch is announced once, on; the processor applies the slot a second time.
+            // The values the slot changes are told, then the slot switch once, on; the processor
+            // applies the slot a second time, which changes and tells nothing.
             const auto indices = host.valueIndices();
+            const auto recalled = heldAfterSetting (recordValues (slotPreset (slot)));
+            const auto changed = (size_t) std::inner_product (recalled.begin(), recalled.end(), valuesBefore.begin(), 0,
+                                                              std::plus<>(), std::not_equal_to<>());
+            EXPECT_GT (changed, (size_t) 30);
             EXPECT_EQ (std::count (indices.begin(), indices.end(), slotSwitchIndex), 1);
-            EXPECT_EQ (indices.size(), (size_t) (41 + 1 + 41));
+            EXPECT_EQ (indices.size(), changed + 1);
+            EXPECT_EQ (indices.back(), slotSwitchIndex);
             EXPECT_FALSE (quickSaveFile (switchIndex).exists());
             break;
         }

@@ -25,6 +25,7 @@ const std::vector<HostCheck>& allHostChecks()
         { "vst3-host-copy-insertion", Group::headless, checkRawHostCopyAtInsertion },
         { "vst3-host-copy-slot-switch", Group::headless, checkRawHostCopyAfterSlotSwitch },
         { "vst3-host-copy-round-trip", Group::headless, checkRawHostCopyRoundTrip },
+        { "vst3-host-copy-qtractor-reopen", Group::headless, checkRawHostCopyQtractorReopen },
         { "restore-eq-after-switch", Group::headless, checkRestoreEqAfterSwitch },
         { "restore-eq-band", Group::headless, checkRestoreEqBand },
         { "restore-slot-2-sound", Group::headless, checkRestoreSlotTwoSound },

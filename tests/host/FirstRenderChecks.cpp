@@ -13,8 +13,6 @@
 #include "HostedState.h"
 #include "MessageLoop.h"
 
-#include "support/ParameterEventLog.h"
-
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -43,19 +41,15 @@ namespace
         return 20.0 * std::log10 (std::max (ratio, 1.0e-15));
     }
 
-    // Turns the slot's switch on as a host's generic view would; true once the host has heard the
-    // values the plug-in tells again from its message thread (the ninth switch comes last), and has
-    // handed them back (the framework's hosting does so before it saves a state), so that no late
-    // copy undoes an edit made after this.
+    // Turns the slot's switch on as a host's generic view would; true once the host holds every
+    // value and switch the plug-in tells from its message thread, and has handed them back (the
+    // framework's hosting does so before it saves a state), so that no late copy undoes an edit
+    // made after this.
     bool recallSlot (juce::AudioPluginInstance& instance)
     {
-        const auto& parameters = instance.getParameters();
-        const auto lastSlot = ExpectedParameters::numAudio + ExpectedParameters::numSlots - 1;
-        ParameterEventLog heard (parameters);
-        parameters[ExpectedParameters::numAudio + slot - 1]->setValueNotifyingHost (1.0f);
+        instance.getParameters()[ExpectedParameters::numAudio + slot - 1]->setValueNotifyingHost (1.0f);
 
-        const auto told =
-            MessageLoop::runUntil ([&] { return ! heard.entriesFor (lastSlot).empty(); }, MessageLoop::generousLimitMilliseconds);
+        const auto told = HostedState::waitUntilHostHoldsAll (instance);
         const auto state = HostedState::ownStateOf (instance);
         return told && state != nullptr
             && state->getBoolAttribute ("preset_" + juce::String (ExpectedParameters::numSlots - slot));

@@ -57,11 +57,12 @@ void checkSlotRecallTwoThreadsHeadless (CheckContext&);
 void checkSlotRecallTwoThreads (CheckContext&);
 
 // What a host on the bare VST3 interfaces holds of every value, with no component state given to
-// the controller at insertion: at insertion, after slot switches, through save and reopen
-// (HostCopyChecks.cpp).
+// the controller at insertion: at insertion, after slot switches, through save and reopen, and
+// opening a project in Qtractor's order (HostCopyChecks.cpp).
 void checkRawHostCopyAtInsertion (CheckContext&);
 void checkRawHostCopyAfterSlotSwitch (CheckContext&);
 void checkRawHostCopyRoundTrip (CheckContext&);
+void checkRawHostCopyQtractorReopen (CheckContext&);
 
 // A click in, the echo out at exactly the delay time (EchoCheck.cpp).
 void checkHostedEcho (CheckContext&);

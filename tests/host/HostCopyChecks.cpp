@@ -110,11 +110,12 @@ namespace
     }
 
     // How a host gets a value to the plug-in: its generic view writes the controller and queues
-    // the change for the next block; automation only queues it; or the controller alone.
+    // the change for the next block; automation queues it for the next block and, as VST3 asks of
+    // a host playing automation, brings the controller in step after it; or the controller alone.
     enum class Route
     {
         controllerAndBlock,
-        blockAlone,
+        blockThenController,
         controllerAlone
     };
 
@@ -123,25 +124,27 @@ namespace
         switch (route)
         {
             case Route::controllerAndBlock: return "through the controller and a block";
-            case Route::blockAlone: return "through a block alone";
+            case Route::blockThenController: return "through a block, then the controller";
             case Route::controllerAlone: return "through the controller alone";
         }
 
         return {};
     }
 
-    void queue (Inserted& instance, RawParameterChanges& changes, Route route, int hostIndex, double value)
+    void setInController (Inserted& instance, int hostIndex, double value)
     {
         const auto id = RawState::idAt (hostIndex);
+        instance.plugin.controller->setParamNormalized (id, value);
+        instance.handler.hostSets (id, value);
+    }
 
-        if (route != Route::blockAlone)
-        {
-            instance.plugin.controller->setParamNormalized (id, value);
-            instance.handler.hostSets (id, value);
-        }
+    void queue (Inserted& instance, RawParameterChanges& changes, Route route, int hostIndex, double value)
+    {
+        if (route != Route::blockThenController)
+            setInController (instance, hostIndex, value);
 
         if (route != Route::controllerAlone)
-            changes.add (id, value);
+            changes.add (RawState::idAt (hostIndex), value);
     }
 
     // One host edit, carried by the next block.
@@ -150,6 +153,9 @@ namespace
         RawParameterChanges changes;
         queue (instance, changes, route, hostIndex, value);
         processing.processSilence (1, changes);
+
+        if (route == Route::blockThenController)
+            setInController (instance, hostIndex, value);
     }
 
     int changedAudioValues (const std::vector<double>& before, const std::vector<double>& after)
@@ -174,8 +180,9 @@ namespace
     }
 }
 
-// The start-up recall (slot 1) is what the plug-in runs from the start: the host holds it too, from
-// the first activation on.
+// The start-up recall (slot 1) is what the plug-in runs from the start. An activation tells the
+// host nothing, since a host opening a project may restore it next; the first block tells it the
+// values it lacks, and only those: its controller started at the declared defaults.
 void checkRawHostCopyAtInsertion (CheckContext& context)
 {
     withFactory (context,
@@ -186,13 +193,36 @@ void checkRawHostCopyAtInsertion (CheckContext& context)
                      if (! instance.plugin.isReady())
                          return context.expect (false, instance.plugin.getError());
 
+                     const auto heldAtInsertion = instance.handler.copy();
                      RawProcessing processing (instance.plugin, sampleRate, blockSize);
                      context.expect (processing.isRunning(), "the plug-in could not be activated");
-                     expectInStep (context, instance, "after activation");
+                     settles (instance);
+                     context.expect (instance.handler.editCallCount() == 0,
+                                     "an activation told the host " + juce::String (instance.handler.editCallCount()) + " edits");
+
+                     // Read after the activation: a state read before it is one the host gives its controller.
+                     const auto plugin = RawState::pluginValues (instance.state());
+                     auto lacking = 0;
+
+                     for (int i = 0; i < numHostParameters && (size_t) i < plugin.size(); ++i)
+                     {
+                         const auto held = heldAtInsertion.find (RawState::idAt (i));
+                         lacking +=
+                             held != heldAtInsertion.end() && RawState::sameSetting (i, held->second, plugin[(size_t) i]) ? 0 : 1;
+                     }
 
                      RawParameterChanges none;
+                     processing.processSilence (1, none);
+                     expectInStep (context, instance, "after the first block");
+
                      processing.processSilence (20, none);
-                     expectInStep (context, instance, "after activation and 20 blocks");
+                     settles (instance);
+                     expectInStep (context, instance, "after 20 more blocks");
+                     context.expect (instance.handler.performEditCount() <= lacking,
+                                     "the host was told " + juce::String (instance.handler.performEditCount())
+                                         + " values, though it lacked " + juce::String (lacking));
+                     context.note ("told at the first block: " + juce::String (instance.handler.performEditCount()) + " of "
+                                   + juce::String (numHostParameters) + " values, " + juce::String (lacking) + " lacking");
                  });
 }
 
@@ -203,7 +233,7 @@ void checkRawHostCopyAfterSlotSwitch (CheckContext& context)
     withFactory (context,
                  [&] (IPluginFactory& factory)
                  {
-                     for (const auto route : { Route::controllerAndBlock, Route::blockAlone })
+                     for (const auto route : { Route::controllerAndBlock, Route::blockThenController })
                      {
                          Inserted instance (factory);
                          RawProcessing processing (instance.plugin, sampleRate, blockSize);
@@ -248,8 +278,8 @@ namespace
 
     constexpr int chunkBlocks = 86; // about a second
 
-    // The user's session: slot 2 clicked in the host's parameter view, a few values edited there.
-    SavedProject makeProject (CheckContext& context, IPluginFactory& factory)
+    // The user's session: the slot clicked in the host's parameter view, a few values edited there.
+    SavedProject makeProject (CheckContext& context, IPluginFactory& factory, int slot)
     {
         Inserted instance (factory);
         RawProcessing processing (instance.plugin, sampleRate, blockSize);
@@ -265,7 +295,7 @@ namespace
                       parameter.normalise (parameter.plainOnGridAt (fraction)));
         };
 
-        hostEdit (instance, processing, Route::controllerAndBlock, slotSwitch (2), 1.0);
+        hostEdit (instance, processing, Route::controllerAndBlock, slotSwitch (slot), 1.0);
         settles (instance);
         edit ("Lower_Feed", 0.83);
         edit ("Upper_is_Triple", 1.0);
@@ -326,6 +356,28 @@ namespace
         return indices;
     }
 
+    // Plays the input through, block by block; the first block carries what is pending.
+    juce::AudioBuffer<float> playThrough (RawProcessing& processing, RawParameterChanges& pending,
+                                          const juce::AudioBuffer<float>& input)
+    {
+        juce::AudioBuffer<float> output (2, input.getNumSamples());
+        juce::AudioBuffer<float> in (2, blockSize), out (2, blockSize);
+
+        for (int start = 0; start + blockSize <= input.getNumSamples(); start += blockSize)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                in.copyFrom (channel, 0, input, channel, start, blockSize);
+
+            processing.process (in, out, pending);
+            pending.clear();
+
+            for (int channel = 0; channel < 2; ++channel)
+                output.copyFrom (channel, start, out, channel, 0, blockSize);
+        }
+
+        return output;
+    }
+
     // A new instance opened on the project the way such a host reopens it: restored (state to the
     // component, then to the controller), then saved values set again, carried by its next block
     // where the route has one.
@@ -343,25 +395,7 @@ namespace
         }
 
         // The next stretch of the input; the first carries what was set again.
-        juce::AudioBuffer<float> play (const juce::AudioBuffer<float>& input)
-        {
-            juce::AudioBuffer<float> output (2, input.getNumSamples());
-            juce::AudioBuffer<float> in (2, blockSize), out (2, blockSize);
-
-            for (int start = 0; start + blockSize <= input.getNumSamples(); start += blockSize)
-            {
-                for (int channel = 0; channel < 2; ++channel)
-                    in.copyFrom (channel, 0, input, channel, start, blockSize);
-
-                processing.process (in, out, pending);
-                pending.clear();
-
-                for (int channel = 0; channel < 2; ++channel)
-                    output.copyFrom (channel, start, out, channel, 0, blockSize);
-            }
-
-            return output;
-        }
+        juce::AudioBuffer<float> play (const juce::AudioBuffer<float>& input) { return playThrough (processing, pending, input); }
 
         Inserted instance;
         RawProcessing processing;
@@ -440,7 +474,7 @@ void checkRawHostCopyRoundTrip (CheckContext& context)
     withFactory (context,
                  [&] (IPluginFactory& factory)
                  {
-                     const auto project = makeProject (context, factory);
+                     const auto project = makeProject (context, factory, 2);
 
                      if ((int) project.pluginValues.size() != numHostParameters)
                          return;
@@ -472,5 +506,109 @@ void checkRawHostCopyRoundTrip (CheckContext& context)
                      }
 
                      context.note ("loudest difference from the state alone: " + juce::String (loudestDifference, 1) + " dB");
+                 });
+}
+
+namespace
+{
+    juce::AudioBuffer<float> noiseBlocks (int numBlocks)
+    {
+        juce::Random random (20261216);
+        juce::AudioBuffer<float> noise (2, numBlocks * blockSize);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < noise.getNumSamples(); ++i)
+                noise.setSample (channel, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
+
+        return noise;
+    }
+
+    // The largest difference of the output from the reference, in dB below the reference's peak.
+    double largestDifferenceDecibels (const juce::AudioBuffer<float>& output, const juce::AudioBuffer<float>& reference)
+    {
+        auto peak = 0.0f, largest = 0.0f;
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            for (int i = 0; i < reference.getNumSamples(); ++i)
+            {
+                peak = std::max (peak, std::abs (reference.getSample (channel, i)));
+                largest = std::max (largest, std::abs (output.getSample (channel, i) - reference.getSample (channel, i)));
+            }
+        }
+
+        return largest == 0.0f ? -400.0 : 20.0 * std::log10 ((double) largest / (double) std::max (peak, 1.0e-30f));
+    }
+}
+
+// Qtractor 0.9.31 opening a saved project: it activates the plug-in before any set-up, deactivates
+// it, sets it up, restores it (the state to the component, then to the controller), sets every
+// saved value again (through the controller and the next block) and activates it. Opening is no
+// edit: the host hears no begin-edit, perform-edit or end-edit, holds the restored values, and the
+// first render sounds like that of an instance that has long played the project.
+void checkRawHostCopyQtractorReopen (CheckContext& context)
+{
+    withFactory (context,
+                 [&] (IPluginFactory& factory)
+                 {
+                     // Slot 6 with hand edits: both reverbs sound and no LFO runs, so an instance that has
+                     // long played the project differs from a fresh one by nothing but its history.
+                     const auto project = makeProject (context, factory, 6);
+
+                     if ((int) project.pluginValues.size() != numHostParameters)
+                         return;
+
+                     Inserted opened (factory);
+                     auto& plugin = opened.plugin;
+
+                     if (! plugin.isReady())
+                         return context.expect (false, plugin.getError());
+
+                     for (const auto direction : { Vst::kInput, Vst::kOutput })
+                         plugin.component->activateBus (Vst::kAudio, direction, 0, true);
+
+                     plugin.component->setActive (true);
+                     plugin.processor->setProcessing (true);
+                     settles (opened);
+                     plugin.processor->setProcessing (false);
+                     plugin.component->setActive (false);
+
+                     Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, blockSize, sampleRate };
+                     plugin.processor->setupProcessing (setup);
+                     RawState::restore (*plugin.component, *plugin.controller, project.state);
+
+                     RawParameterChanges pending;
+
+                     for (int index = 0; index < numHostParameters; ++index)
+                         queue (opened, pending, Route::controllerAndBlock, index, project.controllerValues[(size_t) index]);
+
+                     RawProcessing processing (plugin, sampleRate, blockSize);
+                     const auto noise = noiseBlocks (20);
+                     const auto firstRender = playThrough (processing, pending, noise);
+                     settles (opened);
+
+                     context.expect (opened.handler.editCallCount() == 0,
+                                     "opening the project told the host " + juce::String (opened.handler.editCallCount())
+                                         + " edits (begin, perform and end)");
+                     expectInStep (context, opened, "opened as Qtractor opens a project");
+
+                     const auto lost = lostValues (opened, project);
+                     context.expect (lost.isEmpty(),
+                                     juce::String (lost.size())
+                                         + " values are not what the plug-in held when saved: " + lost.joinIntoString ("; "));
+
+                     // An instance that has played the project for half a minute, given the same noise.
+                     Inserted settled (factory);
+                     RawState::restore (*settled.plugin.component, *settled.plugin.controller, project.state);
+                     RawProcessing settledProcessing (settled.plugin, sampleRate, blockSize);
+                     RawParameterChanges none;
+                     settledProcessing.processSilence ((int) (30.0 * sampleRate) / blockSize, none);
+                     const auto reference = playThrough (settledProcessing, none, noise);
+
+                     const auto decibels = largestDifferenceDecibels (firstRender, reference);
+                     context.expect (decibels <= -90.0,
+                                     "the first render differs from a settled instance's by " + juce::String (decibels, 1)
+                                         + " dB");
+                     context.note ("first render against a settled instance: " + juce::String (decibels, 1) + " dB");
                  });
 }

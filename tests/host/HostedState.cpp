@@ -61,6 +61,36 @@ juce::StringArray HostedState::differences (juce::AudioPluginInstance& instance,
     return result;
 }
 
+juce::StringArray HostedState::switchDifferences (juce::AudioPluginInstance& instance)
+{
+    const auto state = ownStateOf (instance);
+
+    if (state == nullptr)
+        return { "no state block" };
+
+    const auto& parameters = instance.getParameters();
+    juce::StringArray result;
+
+    // Host index 41 + r is slot r + 1, stored by position as "preset_" 8 - r.
+    for (int r = 0; r < ExpectedParameters::numSlots; ++r)
+    {
+        const auto inPlugin = state->getBoolAttribute ("preset_" + juce::String (ExpectedParameters::numSlots - 1 - r));
+        const auto inHost = parameters[ExpectedParameters::numAudio + r]->getValue() >= 0.5f;
+
+        if (inHost != inPlugin)
+            result.add ("Preset " + juce::String (r + 1) + " " + juce::String ((int) inHost) + "/"
+                        + juce::String ((int) inPlugin));
+    }
+
+    return result;
+}
+
+bool HostedState::waitUntilHostHoldsAll (juce::AudioPluginInstance& instance)
+{
+    return MessageLoop::runUntil ([&] { return differences (instance).isEmpty() && switchDifferences (instance).isEmpty(); },
+                                  MessageLoop::generousLimitMilliseconds);
+}
+
 bool HostedState::waitUntilPluginHolds (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids)
 {
     return MessageLoop::runUntil ([&] { return differences (instance, ids).isEmpty(); }, MessageLoop::generousLimitMilliseconds);

@@ -22,6 +22,14 @@ namespace HostedState
     // stores it: on the parameter's grid, a switch as 0 or 1. Without a block, "no state block".
     juce::StringArray differences (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids = {});
 
+    // The slot switches whose host value differs from the plug-in's block, as "Preset n host/plug-in".
+    juce::StringArray switchDifferences (juce::AudioPluginInstance& instance);
+
+    // Runs the message loop until the host holds every audio value and slot switch of the plug-in's
+    // block, or the generous limit is up; says whether it does. Whatever the plug-in tells from its
+    // message thread after a recall has then reached the host.
+    bool waitUntilHostHoldsAll (juce::AudioPluginInstance& instance);
+
     // Runs the message loop until the plug-in's block holds each of these audio parameters at
     // the value the host shows for it, or the generous limit is up; says whether it does.
     bool waitUntilPluginHolds (juce::AudioPluginInstance& instance, const std::vector<std::string>& ids);

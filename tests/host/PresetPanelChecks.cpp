@@ -83,14 +83,20 @@ namespace
         return values;
     }
 
-    // The host's view of the 41 audio parameters, in preset value order.
+    // The settings the host holds of the 41 audio parameters, in preset value order, each on its
+    // parameter's grid: a value told as a preset gives it (0.29333 where the parameter stores
+    // 0.29313) is the same setting, which the plug-in need not tell again.
     std::vector<float> hostValues (juce::AudioPluginInstance& instance)
     {
         std::vector<float> values;
         const auto& parameters = instance.getParameters();
 
-        for (auto* id : presetValueOrder)
-            values.push_back (parameters[hostIndexOf (id)]->getValue());
+        for (size_t position = 0; position < presetValueOrder.size(); ++position)
+        {
+            const auto& parameter = expectedAt (position);
+            const auto held = parameters[hostIndexOf (presetValueOrder[position])]->getValue();
+            values.push_back ((float) parameter.normalise (parameter.plainOnGridAt (held)));
+        }
 
         return values;
     }

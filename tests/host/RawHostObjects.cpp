@@ -213,8 +213,16 @@ int RawComponentHandler::performEditCount() const
     return performEdits;
 }
 
+int RawComponentHandler::editCallCount() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return performEdits + gestureCalls;
+}
+
 tresult PLUGIN_API RawComponentHandler::beginEdit (Vst::ParamID)
 {
+    const std::lock_guard<std::mutex> guard (lock);
+    ++gestureCalls;
     return kResultOk;
 }
 
@@ -228,6 +236,8 @@ tresult PLUGIN_API RawComponentHandler::performEdit (Vst::ParamID id, Vst::Param
 
 tresult PLUGIN_API RawComponentHandler::endEdit (Vst::ParamID)
 {
+    const std::lock_guard<std::mutex> guard (lock);
+    ++gestureCalls;
     return kResultOk;
 }
 

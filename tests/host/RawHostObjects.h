@@ -77,6 +77,9 @@ public:
     std::map<Steinberg::Vst::ParamID, double> copy() const;
     int performEditCount() const;
 
+    // Every beginEdit, performEdit and endEdit heard: each is an edit by the user to a host.
+    int editCallCount() const;
+
     Steinberg::tresult PLUGIN_API beginEdit (Steinberg::Vst::ParamID id) override;
     Steinberg::tresult PLUGIN_API performEdit (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override;
     Steinberg::tresult PLUGIN_API endEdit (Steinberg::Vst::ParamID id) override;
@@ -90,4 +93,5 @@ private:
     Steinberg::Vst::IEditController* readController = nullptr;
     std::map<Steinberg::Vst::ParamID, double> values;
     int performEdits = 0;
+    int gestureCalls = 0;
 };

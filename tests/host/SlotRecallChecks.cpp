@@ -12,7 +12,9 @@
 #include "MessageLoop.h"
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -33,12 +35,14 @@ namespace
         instance.processBlock (buffer, midi);
     }
 
-    // Runs the host's message loop until it shows what the plug-in holds, or the limit is up.
-    void expectHostInStep (CheckContext& context, juce::AudioPluginInstance& instance, const juce::String& after)
+    // Runs the host's message loop until it shows what the plug-in holds of these audio parameters
+    // (all 41 when none are named), or the limit is up.
+    void expectHostInStep (CheckContext& context, juce::AudioPluginInstance& instance, const juce::String& after,
+                           const std::vector<std::string>& ids = {})
     {
-        MessageLoop::runUntil ([&] { return HostedState::differences (instance).isEmpty(); },
+        MessageLoop::runUntil ([&] { return HostedState::differences (instance, ids).isEmpty(); },
                                MessageLoop::generousLimitMilliseconds);
-        const auto different = HostedState::differences (instance);
+        const auto different = HostedState::differences (instance, ids);
         context.expect (different.isEmpty(),
                         after + ", the host shows other values than the plug-in holds for " + juce::String (different.size())
                             + " parameters: " + different.joinIntoString (", "));
@@ -200,7 +204,9 @@ void checkSlotRecallTwoThreads (CheckContext& context)
 // Without an editor on Linux the framework's client runs the plug-in's messages on a thread of its
 // own, and what it sends from there reaches the framework's host a little later than the host's own
 // edits: an edit in that moment can be undone in the plug-in by the late value. The next recall,
-// made while the host is quiet, puts every value in step again.
+// made while the host is quiet, tells the host every value it changes and every switch; a value the
+// late copy put out of step and the recall leaves alone is not told again, since each value told is
+// an edit to a host that records them.
 void checkSlotRecallTwoThreadsHeadless (CheckContext& context)
 {
     auto instance = context.createHostedInstance (sampleRate, blockSize);
@@ -216,9 +222,28 @@ void checkSlotRecallTwoThreadsHeadless (CheckContext& context)
     context.note (juce::String (HostedState::differences (*instance).size())
                   + " of 41 values out of step when both threads went quiet");
 
+    const auto before = HostedState::ownStateOf (*instance);
     instance->getParameters()[slotSwitch (4)]->setValueNotifyingHost (1.0f);
     processOneBlock (*instance);
-    expectHostInStep (context, *instance, "after a quiet recall that followed host changes during processing");
+
+    const auto after = HostedState::ownStateOf (*instance);
+    std::vector<std::string> changed;
+
+    for (int i = 0; before != nullptr && after != nullptr && i < ExpectedParameters::numAudio; ++i)
+    {
+        const auto& id = ExpectedParameters::own()[(size_t) i].id;
+
+        if (before->getDoubleAttribute (juce::String (id)) != after->getDoubleAttribute (juce::String (id)))
+            changed.push_back (id);
+    }
+
+    context.expect (! changed.empty(), "the quiet recall changed nothing");
+    expectHostInStep (context, *instance, "after a quiet recall that followed host changes during processing", changed);
+
+    const auto switches = HostedState::switchDifferences (*instance);
+    context.expect (switches.isEmpty(),
+                    "after the quiet recall the host shows other switches than the plug-in holds: "
+                        + switches.joinIntoString (", "));
 
     instance->releaseResources();
 }

@@ -7,8 +7,6 @@
 #include "HostedState.h"
 #include "MessageLoop.h"
 
-#include "support/ParameterEventLog.h"
-
 namespace
 {
     // Spread over each range, on each parameter's grid, so what the plug-in stores is exactly what was sent.
@@ -96,23 +94,23 @@ void checkStateRoundTrip (CheckContext& context)
         parameter.setValueNotifyingHost ((float) value);
     };
     const int firstSlot = ExpectedParameters::numAudio;
-    const int lastSlot = firstSlot + ExpectedParameters::numSlots - 1;
     const int bypass = ExpectedParameters::numOwn;
 
     // The plug-in tells the host a recall's values from its own message thread, which here is not
     // the host's. The framework's hosting keeps a value told from another thread back and hands it
     // to the plug-in once more at its next flush (a timer, or before it saves or restores a state),
     // so a host edit made before that flush would be undone by the late copy. A user's next click
-    // comes long after it; this check edits within microseconds. So it waits until the host has
-    // heard the last value the plug-in tells (the ninth switch), then lets the host flush.
+    // comes long after it; this check edits within microseconds. So it waits until the host holds
+    // every value and switch of the plug-in's (reading the state flushes), then flushes once more.
     const auto turnSlotOn = [&] (int slot)
     {
-        ParameterEventLog heard (parameters);
         set (firstSlot + slot, 1.0);
 
-        const auto told =
-            MessageLoop::runUntil ([&] { return ! heard.entriesFor (lastSlot).empty(); }, MessageLoop::generousLimitMilliseconds);
-        context.expect (told, "the host never heard the values after slot " + juce::String (slot + 1) + " was recalled");
+        const auto told = HostedState::waitUntilHostHoldsAll (*instance);
+        context.expect (told,
+                        "the host never heard the values after slot " + juce::String (slot + 1) + " was recalled: "
+                            + (HostedState::differences (*instance).joinIntoString (", ") + " "
+                               + HostedState::switchDifferences (*instance).joinIntoString (", ")));
         stateOf (*instance);
     };
 

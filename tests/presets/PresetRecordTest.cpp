@@ -200,7 +200,8 @@ TEST_F (PresetRecord, MakePresetReadsThePresetValueOrder)
     EXPECT_FALSE (preset->isAutogain);
 }
 
-TEST_F (PresetRecord, SetPresetNotifiesInTheApplicationOrderWithoutGestures)
+// Only the settings a preset changes are told, each an edit to the host, in the application order.
+TEST_F (PresetRecord, SetPresetNotifiesWhatItChangesInTheApplicationOrderWithoutGestures)
 {
     AmbrelAudioProcessor processor;
     juce::Array<juce::var> values;
@@ -210,24 +211,34 @@ TEST_F (PresetRecord, SetPresetNotifiesInTheApplicationOrderWithoutGestures)
 
     std::unique_ptr<PresetParameter> preset (processor.makePreset (values));
     const auto parameters = PresetValueOrder::parametersOf (processor);
+    std::vector<float> before;
+
+    for (auto* parameter : parameters)
+        before.push_back (parameter->getValue());
 
     NotificationLog log (processor);
     preset->setPreset();
 
-    ASSERT_EQ (log.notified.size(), (size_t) 41);
+    std::vector<int> changed;
+
+    for (auto position : PresetValueOrder::applicationOrder)
+        if (parameters[(size_t) position]->getValue() != before[(size_t) position])
+            changed.push_back (parameters[(size_t) position]->getParameterIndex());
+
+    // Slot 1's values differ from 0.5 almost everywhere; line 2's time, for one, is 0.5 already.
+    EXPECT_GT (changed.size(), (size_t) 30);
+    EXPECT_EQ (before[1], 0.5f);
+    ASSERT_EQ (log.notified.size(), changed.size());
     EXPECT_EQ (log.gestures, 0);
 
-    for (size_t n = 0; n < 41; ++n)
-    {
-        const auto position = (size_t) PresetValueOrder::applicationOrder[n];
-        EXPECT_EQ (log.notified[n].first, parameters[position]->getParameterIndex()) << "notification " << n;
-    }
+    for (size_t n = 0; n < changed.size(); ++n)
+        EXPECT_EQ (log.notified[n].first, changed[n]) << "notification " << n;
 
-    // The four delay times come last: line 1 time, line 1 tempo, line 2 time, line 2 tempo.
-    EXPECT_EQ (log.notified[37].first, processor.upperTimeParam->getParameterIndex());
-    EXPECT_EQ (log.notified[38].first, processor.upperTempoParam->getParameterIndex());
-    EXPECT_EQ (log.notified[39].first, processor.lowerTimeParam->getParameterIndex());
-    EXPECT_EQ (log.notified[40].first, processor.lowerTempoParam->getParameterIndex());
+    // The delay times come last: line 1 time, then line 1 tempo, then line 2 tempo.
+    const auto last = log.notified.size();
+    EXPECT_EQ (log.notified[last - 3].first, processor.upperTimeParam->getParameterIndex());
+    EXPECT_EQ (log.notified[last - 2].first, processor.upperTempoParam->getParameterIndex());
+    EXPECT_EQ (log.notified[last - 1].first, processor.lowerTempoParam->getParameterIndex());
 
     // A switch made from 0.5 is on, and is passed as 1.0.
     for (const auto& [index, value] : log.notified)
@@ -239,6 +250,11 @@ TEST_F (PresetRecord, SetPresetNotifiesInTheApplicationOrderWithoutGestures)
     }
 
     EXPECT_EQ (static_cast<juce::AudioProcessorParameter&> (*processor.upperIsMSParam).getValue(), 1.0f);
+
+    // Applied again, it changes nothing and tells nothing.
+    log.notified.clear();
+    preset->setPreset();
+    EXPECT_TRUE (log.notified.empty());
 }
 
 TEST_F (PresetRecord, JsonFormatAndCaptureReadTheCurrentParameters)

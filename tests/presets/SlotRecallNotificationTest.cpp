@@ -79,6 +79,12 @@ namespace
             return fromMessageThread;
         }
 
+        void clear()
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            fromMessageThread.clear();
+        }
+
         std::mutex lock;
         std::vector<std::pair<int, float>> fromMessageThread;
         std::atomic<int> gestures { 0 };
@@ -89,51 +95,127 @@ namespace
         message,
         audio
     };
+
+    bool inStepWithin (HostCopy& host, std::chrono::milliseconds limit)
+    {
+        return MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, limit);
+    }
+
+    void waitSomePolls()
+    {
+        MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    }
+
+    // The host's first block, on a thread of its own: from then on it is not opening a project.
+    void playFirstBlock (AmbrelAudioProcessor& processor)
+    {
+        std::thread (
+            [&processor]
+            {
+                juce::AudioBuffer<float> buffer (2, 256);
+                buffer.clear();
+                juce::MidiBuffer midi;
+                processor.processBlock (buffer, midi);
+            })
+            .join();
+    }
+
+    // A host that inserted the plug-in and plays it: it holds the start-up values.
+    void insertAndPlay (AmbrelAudioProcessor& processor, HostCopy& host)
+    {
+        ProcessorTestSupport::prepare (processor, 48000.0, 256);
+        playFirstBlock (processor);
+        ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+        waitSomePolls();
+    }
+
+    // How many of the 41 audio values and nine switches are another setting than their declared
+    // defaults, where the framework's edit controller starts.
+    int differingFromDefaults (AmbrelAudioProcessor& processor)
+    {
+        int differing = 0;
+
+        for (auto* parameter : processor.getParameters())
+            differing += HostCopy::asStored (*parameter, parameter->getDefaultValue()) != parameter->getValue() ? 1 : 0;
+
+        return differing;
+    }
+
+    // The host turns slot 3's switch on: from its message thread, where the framework's hosting
+    // hears it as the plug-in's notification, or through a block, holding what it set itself.
+    void recallSlot3 (HostCopy& host, juce::AudioProcessorParameter* slot3, RecallThread thread)
+    {
+        if (thread == RecallThread::message)
+            return ProcessorTestSupport::setSwitch (slot3, true);
+
+        std::thread ([slot3] { ProcessorTestSupport::setSwitch (slot3, true); }).join();
+        host.hostSets (slot3->getParameterIndex(), 1.0f);
+    }
+
+    std::vector<float> valuesOf (AmbrelAudioProcessor& processor)
+    {
+        std::vector<float> values;
+
+        for (auto* parameter : processor.getParameters())
+            values.push_back (parameter->getValue());
+
+        return values;
+    }
 }
 
 // A recall the host made reaches it from the message thread once the framework's call has
-// returned: once, each of the 41 values as the parameter holds it, and no gesture. The host may
-// have turned the switch on from its message thread or through a block on the audio thread.
+// returned: once, each value the recall changed as the parameter holds it, nothing it left alone,
+// and no gesture. The host may have turned the switch on from its message thread or through a
+// block on the audio thread.
 class SlotRecallFromThread : public testing::TestWithParam<RecallThread>
 {};
 
-TEST_P (SlotRecallFromThread, MessageThreadRepeatsTheValuesOnce)
+TEST_P (SlotRecallFromThread, TellsWhatTheRecallChangedOnce)
 {
     AmbrelAudioProcessor processor;
-    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    HostCopy host (processor);
+    insertAndPlay (processor, host);
     ASSERT_TRUE (processor.recallAnnouncer.isWatching());
 
     const auto& parameters = processor.getParameters();
     auto* slot3 = parameters[43];
+    const auto before = valuesOf (processor);
 
     ThreadAwareLog log;
 
     for (int index = 0; index < 41; ++index)
         parameters[index]->addListener (&log);
 
-    if (GetParam() == RecallThread::message)
-        ProcessorTestSupport::setSwitch (slot3, true);
-    else
-        std::thread ([slot3] { ProcessorTestSupport::setSwitch (slot3, true); }).join();
+    recallSlot3 (host, slot3, GetParam());
 
     // What the recall itself sent on the message thread is not what is checked here.
-    log.fromMessageThread.clear();
+    log.clear();
 
-    const auto all41 = [&] { return log.messageThreadNotifications().size() >= 41; };
-    EXPECT_TRUE (MessageLoop::runUntil (all41, MessageLoop::generousLimit));
-
-    // Nothing more after it: one re-send per recall.
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
-    const auto heard = log.messageThreadNotifications();
-    ASSERT_EQ (heard.size(), 41u);
+    std::vector<int> changed;
 
     for (int index = 0; index < 41; ++index)
+        if (parameters[index]->getValue() != before[(size_t) index])
+            changed.push_back (index);
+
+    ASSERT_GT (changed.size(), (size_t) 20);
+    EXPECT_LT (changed.size(), (size_t) 41) << "slot 3 shares some values with slot 1";
+
+    const auto allChanged = [&] { return log.messageThreadNotifications().size() >= changed.size(); };
+    EXPECT_TRUE (MessageLoop::runUntil (allChanged, MessageLoop::generousLimit));
+
+    // Nothing more after it: one telling per recall.
+    waitSomePolls();
+    const auto heard = log.messageThreadNotifications();
+    ASSERT_EQ (heard.size(), changed.size());
+
+    for (size_t n = 0; n < changed.size(); ++n)
     {
-        EXPECT_EQ (heard[(size_t) index].first, index);
-        EXPECT_EQ (heard[(size_t) index].second, parameters[index]->getValue()) << "parameter " << index;
+        EXPECT_EQ (heard[n].first, changed[n]);
+        EXPECT_EQ (heard[n].second, parameters[changed[n]]->getValue()) << "parameter " << changed[n];
     }
 
     EXPECT_EQ (log.gestures.load(), 0);
+    EXPECT_TRUE (host.outOfStep().empty());
 
     for (int index = 0; index < 41; ++index)
         parameters[index]->removeListener (&log);
@@ -143,30 +225,29 @@ INSTANTIATE_TEST_SUITE_P (Threads, SlotRecallFromThread, testing::Values (Recall
                           [] (const testing::TestParamInfo<RecallThread>& info)
                           { return info.param == RecallThread::message ? "MessageThread" : "AudioThread"; });
 
-// Edits that are not recalls, and a switch turned off, are not sent again.
-TEST (SlotRecallNotification, NothingIsRepeatedWithoutARecall)
+// Edits that are not recalls, and a switch turned off, are not told again, even when asked.
+TEST (SlotRecallNotification, NothingTheHostHoldsIsToldAgain)
 {
     AmbrelAudioProcessor processor;
-    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    HostCopy host (processor);
+    insertAndPlay (processor, host);
 
     const auto& parameters = processor.getParameters();
     ThreadAwareLog log;
 
-    for (int index = 0; index < 41; ++index)
+    for (int index = 0; index < 50; ++index)
         parameters[index]->addListener (&log);
-
-    // The start-up recall is told once, from the first activation on.
-    EXPECT_TRUE (
-        MessageLoop::runUntil ([&] { return log.messageThreadNotifications().size() >= 41; }, MessageLoop::generousLimit));
 
     ProcessorTestSupport::setNormalised (parameters[8], 0.25f);
     ProcessorTestSupport::setSwitch (parameters[41], false);
-    log.fromMessageThread.clear();
+    std::thread ([&] { ProcessorTestSupport::setNormalised (parameters[12], 0.75f); }).join();
+    log.clear();
 
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    processor.announceToHost();
+    waitSomePolls();
     EXPECT_TRUE (log.messageThreadNotifications().empty());
 
-    for (int index = 0; index < 41; ++index)
+    for (int index = 0; index < 50; ++index)
         parameters[index]->removeListener (&log);
 }
 
@@ -210,73 +291,131 @@ TEST (SlotRecallNotification, ProcessorDeletedOnAnotherThreadWithARecallPending)
     }
 }
 
-namespace
-{
-    bool inStepWithin (HostCopy& host, std::chrono::milliseconds limit)
-    {
-        return MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, limit);
-    }
-}
+// The start-up recall runs before any host can hear it. An activation tells nothing, since a host
+// opening a project may restore it next; the host's first block, or its showing the editor, tells
+// the values the host lacks (those not at their declared defaults), once, whatever thread it
+// comes on.
+class StartUpRecall : public testing::TestWithParam<bool>
+{};
 
-// The start-up recall runs before any host can hear it: the host is told every audio value and
-// slot switch at the first activation, once, whatever thread activates.
-TEST (StartUpRecall, IsToldAtTheFirstActivation)
+TEST_P (StartUpRecall, IsToldWhenTheHostFirstPlaysOrShowsTheEditorAndOnlyWhatItLacks)
 {
+    const auto byEditor = GetParam();
     AmbrelAudioProcessor processor;
     HostCopy host (processor);
 
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    waitSomePolls();
     EXPECT_EQ (host.heardCount(), 0) << "constructing tells nothing and starts no timer";
     ASSERT_FALSE (host.outOfStep().empty()) << "slot 1 differs from the declared defaults";
 
     std::thread ([&] { ProcessorTestSupport::prepare (processor, 48000.0, 256); }).join();
+    waitSomePolls();
+    EXPECT_EQ (host.heardCount(), 0) << "an activation tells nothing";
+
+    const auto lacking = differingFromDefaults (processor);
+    EXPECT_GE (lacking, 30);
+    EXPECT_LT (lacking, 50);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+    if (byEditor)
+        editor.reset (processor.createEditor());
+    else
+        playFirstBlock (processor);
+
     EXPECT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
 
-    // Once: 41 audio values and nine switches, and nothing after it.
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
-    EXPECT_EQ (host.heardCount(), 50);
+    // Once, and only what the host lacked; later blocks tell nothing more.
+    playFirstBlock (processor);
+    waitSomePolls();
+    EXPECT_EQ (host.heardCount(), lacking);
 }
 
-// A host that reads the state before the first activation gives it to its edit controller (as
-// the framework's hosting and Ardour do at insertion), and one that reopens a project restores it
-// first: neither is told the start-up values, which could reach it after its own.
-class StartUpRecallBeforeActivation : public testing::TestWithParam<bool>
+INSTANTIATE_TEST_SUITE_P (Moments, StartUpRecall, testing::Bool(),
+                          [] (const testing::TestParamInfo<bool>& info) { return info.param ? "Editor" : "FirstBlock"; });
+
+namespace
+{
+    // How a host comes to hold the state before it first plays.
+    enum class HostHasTheState
+    {
+        readBeforeActivation,
+        restoredBeforeActivation,
+        restoredAfterAnActivation
+    };
+}
+
+// A host that reads the state before the first activation gives it to its edit controller (as the
+// framework's hosting and Ardour do at insertion), and one that opens a project restores it before
+// it plays or shows the editor, though it may activate first (as Qtractor does): none is told the
+// start-up values, which would reach it as edits nobody made.
+class StartUpRecallOnceTheHostHasTheState : public testing::TestWithParam<HostHasTheState>
 {};
 
-TEST_P (StartUpRecallBeforeActivation, IsNotToldOnceTheHostHasTheState)
+TEST_P (StartUpRecallOnceTheHostHasTheState, IsNeverTold)
 {
-    const auto restores = GetParam();
     juce::MemoryBlock state;
 
     {
         AmbrelAudioProcessor saved;
         ProcessorTestSupport::setSwitch (saved.getParameters()[45], true);
+        ProcessorTestSupport::setNormalised (saved.getParameters()[4], 0.875f);
         saved.getStateInformation (state);
     }
 
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    waitSomePolls();
 
     AmbrelAudioProcessor processor;
     HostCopy host (processor);
+    const auto restore = [&] { processor.setStateInformation (state.getData(), (int) state.getSize()); };
 
-    if (restores)
+    switch (GetParam())
     {
-        processor.setStateInformation (state.getData(), (int) state.getSize());
-    }
-    else
-    {
-        juce::MemoryBlock read;
-        processor.getStateInformation (read);
+        case HostHasTheState::readBeforeActivation:
+        {
+            juce::MemoryBlock read;
+            processor.getStateInformation (read);
+            break;
+        }
+
+        case HostHasTheState::restoredBeforeActivation: restore(); break;
+
+        case HostHasTheState::restoredAfterAnActivation:
+            ProcessorTestSupport::prepare (processor, 44100.0, 1024);
+            waitSomePolls();
+            processor.releaseResources();
+            restore();
+            break;
     }
 
     ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    playFirstBlock (processor);
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    playFirstBlock (processor);
 
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    waitSomePolls();
     EXPECT_EQ (host.heardCount(), 0);
+
+    if (GetParam() != HostHasTheState::readBeforeActivation)
+    {
+        EXPECT_NEAR (processor.getParameters()[4]->getValue(), 0.875f, 0.01f);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P (Ways, StartUpRecallBeforeActivation, testing::Bool(),
-                          [] (const testing::TestParamInfo<bool>& info) { return info.param ? "Restored" : "Read"; });
+INSTANTIATE_TEST_SUITE_P (Ways, StartUpRecallOnceTheHostHasTheState,
+                          testing::Values (HostHasTheState::readBeforeActivation, HostHasTheState::restoredBeforeActivation,
+                                           HostHasTheState::restoredAfterAnActivation),
+                          [] (const testing::TestParamInfo<HostHasTheState>& info)
+                          {
+                              switch (info.param)
+                              {
+                                  case HostHasTheState::readBeforeActivation: return "ReadBeforeActivation";
+                                  case HostHasTheState::restoredBeforeActivation: return "RestoredBeforeActivation";
+                                  case HostHasTheState::restoredAfterAnActivation: return "RestoredAfterAnActivation";
+                              }
+
+                              return "";
+                          });
 
 // The radio group turns the other switches off silently; the host hears them from the message
 // thread with the recalled values, whichever thread the switch came on.
@@ -284,53 +423,53 @@ TEST_P (SlotRecallFromThread, TheHostHearsEverySwitchTheRecallTurnedOff)
 {
     AmbrelAudioProcessor processor;
     HostCopy host (processor);
-    ProcessorTestSupport::prepare (processor, 48000.0, 256);
-    ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+    insertAndPlay (processor, host);
 
-    auto* slot3 = processor.getParameters()[43];
-
-    if (GetParam() == RecallThread::message)
-        ProcessorTestSupport::setSwitch (slot3, true);
-    else
-        std::thread ([slot3] { ProcessorTestSupport::setSwitch (slot3, true); }).join();
+    recallSlot3 (host, processor.getParameters()[43], GetParam());
 
     EXPECT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
     EXPECT_EQ (host.values[41], 0.0f) << "slot 1's switch";
     EXPECT_EQ (host.values[43], 1.0f) << "slot 3's switch";
 }
 
-// The switch that is on is told again with the rest. Hearing it must not recall its slot a second
-// time: an edit made after the recall survives the re-send, and the re-send comes once.
-TEST (SlotRecallNotification, TellingTheSwitchAgainRecallsNothing)
+// Switches left set silently (as the editor's long-hold save and undo leave them) are told; a
+// switch told on must not recall its slot: an edit made after the recall survives the telling.
+TEST (SlotRecallNotification, TellingASwitchOnRecallsNothing)
 {
     AmbrelAudioProcessor processor;
     HostCopy host (processor);
-    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    insertAndPlay (processor, host);
 
-    ProcessorTestSupport::setSwitch (processor.getParameters()[44], true);
+    const auto& parameters = processor.getParameters();
+    ProcessorTestSupport::setSwitch (parameters[44], true);
     ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+    waitSomePolls();
     const auto heardAfterRecall = host.heardCount();
 
-    // A host edit on the audio thread (the message thread never hears it), then the values are
-    // told again.
-    auto* feed = processor.getParameters()[4];
+    // A host edit on the audio thread, which the host holds as it set it.
+    auto* feed = parameters[4];
     std::thread ([feed] { ProcessorTestSupport::setNormalised (feed, 0.125f); }).join();
+    host.hostSets (4, 0.125f);
+
+    parameters[44]->setValue (0.0f);
+    parameters[45]->setValue (1.0f);
     processor.announceToHost();
 
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return host.heardCount() >= heardAfterRecall + 50; }, MessageLoop::generousLimit));
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return host.heardCount() >= heardAfterRecall + 2; }, MessageLoop::generousLimit));
+    waitSomePolls();
 
-    EXPECT_EQ (host.heardCount(), heardAfterRecall + 50);
-    EXPECT_EQ (feed->getValue(), processor.getParameters()[4]->getValue());
-    EXPECT_NEAR (feed->getValue(), 0.125f, 0.01f) << "slot 4 was recalled again over the edit";
+    EXPECT_EQ (host.heardCount(), heardAfterRecall + 2);
+    EXPECT_EQ (host.values[44], 0.0f);
+    EXPECT_EQ (host.values[45], 1.0f);
+    EXPECT_NEAR (feed->getValue(), 0.125f, 0.01f) << "slot 5 was recalled over the edit";
     EXPECT_TRUE (host.outOfStep().empty());
     EXPECT_FALSE (processor.recallAnnouncer.isAnnouncingOnThisThread());
 }
 
 namespace
 {
-    // Inside the re-send of one parameter, on the message thread: starts a restore on a host thread
-    // and notes whether it finished while the re-send was still under way.
+    // Inside the telling of one parameter, on the message thread: starts a restore on a host
+    // thread and notes whether it finished while the telling was still under way.
     struct RestoreDuringSend : juce::AudioProcessorParameter::Listener
     {
         RestoreDuringSend (AmbrelAudioProcessor& p, const juce::MemoryBlock& s)
@@ -372,8 +511,8 @@ namespace
     };
 }
 
-// Values a re-send read before a restore must not reach the host after the restored ones: a
-// restore on a host thread waits for a re-send under way on the message thread, and what still
+// Values a telling read before a restore must not reach the host after the restored ones: a
+// restore on a host thread waits for a telling under way on the message thread, and what still
 // waited to be told is dropped.
 TEST (SlotRecallNotification, ARestoreWaitsForASendUnderWayAndDropsWhatWaits)
 {
@@ -387,23 +526,25 @@ TEST (SlotRecallNotification, ARestoreWaitsForASendUnderWayAndDropsWhatWaits)
     }
 
     AmbrelAudioProcessor processor;
-    ProcessorTestSupport::prepare (processor, 48000.0, 256);
     HostCopy host (processor);
-    ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
+    insertAndPlay (processor, host);
 
+    // A value set silently, which the host lacks: telling it starts the restore.
     RestoreDuringSend restoring (processor, state);
     processor.getParameters()[20]->addListener (&restoring);
+    processor.getParameters()[20]->setValue (0.0625f);
     processor.announceToHost();
 
     EXPECT_TRUE (MessageLoop::runUntil ([&] { return restoring.restored.load(); }, MessageLoop::generousLimit));
     processor.getParameters()[20]->removeListener (&restoring);
     EXPECT_FALSE (restoring.restoredDuringSend);
 
-    // The restored values are the plug-in's, and nothing more is told after the restore.
+    // The restored values are the plug-in's, and nothing waiting is told after a restore.
     const auto heard = host.heardCount();
+    processor.getParameters()[21]->setValue (0.0625f);
     processor.announceToHost();
     processor.setStateInformation (state.getData(), (int) state.getSize());
-    MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+    waitSomePolls();
     EXPECT_EQ (host.heardCount(), heard);
     EXPECT_NEAR (processor.getParameters()[4]->getValue(), 0.875f, 0.01f);
 }

@@ -20,14 +20,13 @@ namespace
         return values;
     }
 
-    // Notes the nine switches at the moment a preset starts being applied, and which
-    // preset it is (by the value it gives "Upper_Feed").
+    // Notes the nine switches while a preset is being applied (no switch changes meanwhile), and
+    // which preset it is by the value it gives "Upper_Feed", which every slot here changes.
     struct ApplicationWatch : juce::AudioProcessorParameter::Listener
     {
         explicit ApplicationWatch (AmbrelAudioProcessor& p)
             : processor (p)
         {
-            processor.upperIsMSParam->addListener (this);
             processor.upperFeedParam->addListener (this);
             for (auto* s : *processor.presetSwitches)
                 s->addListener (this);
@@ -35,7 +34,6 @@ namespace
 
         ~ApplicationWatch() override
         {
-            processor.upperIsMSParam->removeListener (this);
             processor.upperFeedParam->removeListener (this);
             for (auto* s : *processor.presetSwitches)
                 s->removeListener (this);
@@ -43,12 +41,15 @@ namespace
 
         void parameterValueChanged (int index, float value) override
         {
-            if (index == processor.upperIsMSParam->getParameterIndex())
+            if (index == processor.upperFeedParam->getParameterIndex())
+            {
                 switchesAtApplication.push_back (switchValues (processor));
-            else if (index == processor.upperFeedParam->getParameterIndex())
                 appliedFeeds.push_back (value);
+            }
             else
+            {
                 switchNotifications.push_back (index);
+            }
         }
 
         void parameterGestureChanged (int, bool) override {}

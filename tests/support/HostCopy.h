@@ -31,6 +31,13 @@ struct HostCopy : juce::AudioProcessorListener
             values[(size_t) index] = parameters[index]->getValue();
     }
 
+    // The host's own edit: it holds what it set.
+    void hostSets (int index, float value)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        values[(size_t) index] = value;
+    }
+
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
     {
         if (! juce::MessageManager::existsAndIsCurrentThread())

@@ -6,6 +6,7 @@
 #include "editor/controls/PanelTestSupport.h"
 #include "editor/EditorTestSupport.h"
 #include "support/AllocationCounter.h"
+#include "support/HostCopy.h"
 #include "support/MessageLoop.h"
 #include "support/PaintRecorder.h"
 #include "support/ParameterEventLog.h"
@@ -173,30 +174,53 @@ TEST_F (FreqDisplayTest, StartsFromTheStoredFrequency)
     EXPECT_NEAR (dot->getY(), dotCases[2].topLeft.y, 0.01f);
 }
 
-// Opening the editor tells the host and the processor the selector's value once more, so the
-// sweep band is the one the knob shows.
-TEST (FreqDisplayConstruction, SendsTheSelectorsValueOnceMore)
+// Opening the editor makes the line sweep the band the knob shows, and tells the host the
+// selector's value only where it does not hold it: an unchanged value told again would be an edit
+// nobody made.
+TEST (FreqDisplayConstruction, SelectsTheKnobsBandAndTellsTheHostOnlyWhatItLacks)
 {
+    // Inserted and playing: the host holds the start-up values.
     AmbrelAudioProcessor processor;
+    HostCopy host (processor);
+    ProcessorTestSupport::prepare (processor, 48000.0, 256);
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    buffer.clear();
+    processor.processBlock (buffer, midi);
+    ASSERT_TRUE (MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, MessageLoop::generousLimit));
 
     for (const auto upper : { true, false })
     {
         auto line = processor.line (upper ? AmbrelAudioProcessor::Line::upper : AmbrelAudioProcessor::Line::lower);
         auto& freq = static_cast<juce::AudioProcessorParameter&> (*line.freqParam);
+        const auto which = upper ? "line 1" : "line 2";
 
-        // Stored without anybody hearing it: the band is still the default one.
+        // Heard by everyone: opening the editor tells nothing.
+        ProcessorTestSupport::setNormalised (&freq, 0.2f);
+        const auto heardBefore = host.heardCount();
+        {
+            ParameterEventLog log (freq);
+            PointFrameComponent display (&processor, upper);
+            MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+            EXPECT_TRUE (log.entries().empty()) << which << ": " << ParameterEventLog::describe (log.entries());
+        }
+        EXPECT_EQ (host.heardCount(), heardBefore) << which;
+
+        // Stored without anybody hearing it: the band follows the knob, and the host hears it once.
         freq.setValue (0.6f);
         const auto stored = freq.getValue();
-        ParameterEventLog log (freq);
+        {
+            PointFrameComponent display (&processor, upper);
 
-        PointFrameComponent display (&processor, upper);
+            const auto band = line.sweepBand.load();
+            EXPECT_EQ (band.low, 5000.0f) << which;
+            EXPECT_EQ (band.high, 9000.0f) << which;
 
-        EXPECT_TRUE (log.matches ({ ParameterEventLog::Entry::set (stored) })) << ParameterEventLog::describe (log.entries());
-        EXPECT_EQ (freq.getValue(), stored);
-
-        const auto band = line.sweepBand.load();
-        EXPECT_EQ (band.low, 5000.0f) << (upper ? "line 1" : "line 2");
-        EXPECT_EQ (band.high, 9000.0f) << (upper ? "line 1" : "line 2");
+            EXPECT_TRUE (MessageLoop::runUntil ([&] { return host.outOfStep().empty(); }, MessageLoop::generousLimit)) << which;
+            MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
+            EXPECT_EQ (host.heardCount(), heardBefore + 1) << which;
+            EXPECT_EQ (freq.getValue(), stored);
+        }
     }
 }
 
