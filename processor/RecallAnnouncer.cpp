@@ -214,6 +214,8 @@ bool RecallAnnouncer::isWatching() const noexcept
 
 void RecallAnnouncer::stop()
 {
-    RetiringTimer::retire (std::move (poller));
+    // A tick under way reads the pointer through the processor's listener: it goes only once
+    // no tick runs any more.
+    RetiringTimer::retire (poller);
     poller = nullptr;
 }

@@ -144,7 +144,8 @@ void TypeChangeBursts::built()
 
 void TypeChangeBursts::stop()
 {
-    RetiringTimer::retire (std::move (ticker));
+    // The pointer goes only once no tick runs any more.
+    RetiringTimer::retire (ticker);
     ticker = nullptr;
 }
 
