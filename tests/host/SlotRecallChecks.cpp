@@ -238,6 +238,14 @@ void checkSlotRecallTwoThreadsHeadless (CheckContext& context)
     }
 
     context.expect (! changed.empty(), "the quiet recall changed nothing");
+
+    // Everything it changed, and every switch, reach the host from the plug-in's own thread.
+    MessageLoop::runUntil (
+        [&] {
+            return HostedState::differences (*instance, changed).isEmpty()
+                && HostedState::switchDifferences (*instance).isEmpty();
+        },
+        MessageLoop::generousLimitMilliseconds);
     expectHostInStep (context, *instance, "after a quiet recall that followed host changes during processing", changed);
 
     const auto switches = HostedState::switchDifferences (*instance);
