@@ -26,16 +26,13 @@ public:
     std::array<std::atomic<float>, maxParameters> held;
     const int numParameters;
 
-    void hearDefaults()
+    // The host holds each parameter's declared default, or each one's value as it is now.
+    void hear (float (juce::AudioProcessorParameter::*valueOf)() const)
     {
-        for (int index = 0; index < numParameters && index < processor.getParameters().size(); ++index)
-            held[(size_t) index].store (processor.getParameters()[index]->getDefaultValue());
-    }
+        const auto& parameters = processor.getParameters();
 
-    void hearCurrentValues()
-    {
-        for (int index = 0; index < numParameters && index < processor.getParameters().size(); ++index)
-            held[(size_t) index].store (processor.getParameters()[index]->getValue());
+        for (int index = 0; index < numParameters && index < parameters.size(); ++index)
+            held[(size_t) index].store ((parameters[index]->*valueOf)());
     }
 
     // Waits for a send under way on another thread and keeps others out until the lock goes. The
@@ -114,7 +111,7 @@ RecallAnnouncer::~RecallAnnouncer()
 void RecallAnnouncer::startUpRecallMade()
 {
     if (poller != nullptr)
-        poller->hearDefaults();
+        poller->hear (&juce::AudioProcessorParameter::getDefaultValue);
 
     startUpUntold.store (true);
 }
@@ -157,7 +154,7 @@ void RecallAnnouncer::stateRead() noexcept
         return;
 
     if (poller != nullptr)
-        poller->hearCurrentValues();
+        poller->hear (&juce::AudioProcessorParameter::getValue);
 }
 
 std::unique_lock<std::mutex> RecallAnnouncer::holdSendsWhileRestoring()
@@ -175,7 +172,7 @@ void RecallAnnouncer::stateRestored() noexcept
     if (poller != nullptr)
     {
         poller->sendPending.store (false);
-        poller->hearCurrentValues();
+        poller->hear (&juce::AudioProcessorParameter::getValue);
     }
 }
 

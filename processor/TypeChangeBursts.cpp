@@ -31,8 +31,11 @@ public:
         return true;
     }
 
-    void builtAtOnce (int line)
+    // The change that opened a burst, built on the thread it came on.
+    void buildAtOnce (int line)
     {
+        build (line);
+
         const std::lock_guard<std::mutex> held (stateLock);
         auto& state = lines[(size_t) line];
         state.building = false;
@@ -116,9 +119,8 @@ private:
     std::array<LineState, numLines> lines {};
 };
 
-TypeChangeBursts::TypeChangeBursts (Build buildLine)
-    : ticker (std::make_shared<Ticker> (buildLine)),
-      build (std::move (buildLine))
+TypeChangeBursts::TypeChangeBursts (Build build)
+    : ticker (std::make_shared<Ticker> (std::move (build)))
 {
 }
 
@@ -129,11 +131,8 @@ TypeChangeBursts::~TypeChangeBursts()
 
 void TypeChangeBursts::typeChanged (int line)
 {
-    if (ticker == nullptr || line < 0 || line >= numLines || ! ticker->opens (line))
-        return;
-
-    build (line);
-    ticker->builtAtOnce (line);
+    if (ticker != nullptr && line >= 0 && line < numLines && ticker->opens (line))
+        ticker->buildAtOnce (line);
 }
 
 void TypeChangeBursts::built()

@@ -43,5 +43,4 @@ public:
 private:
     class Ticker;
     std::shared_ptr<Ticker> ticker;
-    Build build;
 };
