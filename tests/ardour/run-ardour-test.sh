@@ -105,21 +105,39 @@ exportOnce()
     wait "$pid" 2>/dev/null
 }
 
-# Renders a session's range with Ardour's own exporter, in 32-bit float. Debian's exporter now and
-# then aborts on its way out after writing a complete file, with or without this plug-in, so its
-# status is only shown: the check that follows judges the file.
+# Renders a session's range with Ardour's own exporter, in 32-bit float, and says whether a run
+# ended on its own. Debian's exporter now and then corrupts its own heap, with or without any
+# plug-in, and glibc aborts it: at teardown after a complete file, or while it closes the file,
+# leaving one cut short or whose header says 0 samples. A run killed by a signal (a status above
+# 128) is made again, as a stalled one (124) is, within the same attempts: its file is not judged.
+# A run that ended on its own is judged by its file, by the check that follows.
 exportSession()
 {
-    local what=$1 folder=$2 output=$3 status attempt
+    local what=$1 folder=$2 output=$3 status attempt statuses=
 
     for attempt in $(seq "$exportAttempts"); do
         rm -f "$output"
         exportOnce "$folder" "$output"
         status=$?
-        [ "$status" -eq 124 ] || break
-        echo "note: $what: ardour7-export stopped, attempt $attempt of $exportAttempts" \
-             "($(stat -c %s "$output" 2>/dev/null || echo 0) bytes written)"
+        statuses="$statuses${statuses:+, }$status"
+
+        if [ "$status" -eq 124 ]; then
+            echo "note: $what: ardour7-export stopped, attempt $attempt of $exportAttempts" \
+                 "($(stat -c %s "$output" 2>/dev/null || echo 0) bytes written)"
+        elif [ "$status" -gt 128 ]; then
+            echo "note: $what: ardour7-export killed by signal $((status - 128)) (status $status)," \
+                 "attempt $attempt of $exportAttempts"
+        else
+            break
+        fi
     done
+
+    if [ "$status" -eq 124 ] || [ "$status" -gt 128 ]; then
+        rm -f "$output"
+        record FAIL "$what: no ardour7-export run ended on its own in $exportAttempts attempts (statuses $statuses)"
+        cat "$log"
+        return 1
+    fi
 
     if [ "$status" -ne 0 ] || [ ! -s "$output" ]; then
         echo "note: $what: ardour7-export exited with status $status"
@@ -155,18 +173,18 @@ if [ "$status" -eq 0 ] && grep -rqs --include='*.v3i' 'name="Kelvane Studio Bris
         at="at $((rate / 1000)) kHz"
         # nothing to export without the click session
         if runHalf "click session $at" create-click-session.lua "$clicks" "$rate"; then
-            exportSession "export 1 $at" "$clicks" "$work/export-$rate-1.wav"
-            exportSession "export 2 $at" "$clicks" "$work/export-$rate-2.wav"
-            runHalf "click export $at" check-click-export.lua "$clicks" "$rate" \
-                "$work/export-$rate-1.wav" "$work/export-$rate-2.wav"
+            exportSession "export 1 $at" "$clicks" "$work/export-$rate-1.wav" &&
+                exportSession "export 2 $at" "$clicks" "$work/export-$rate-2.wav" &&
+                runHalf "click export $at" check-click-export.lua "$clicks" "$rate" \
+                    "$work/export-$rate-1.wav" "$work/export-$rate-2.wav"
         fi
     done
 
     reverb=$work/reverb
     if runHalf "reverb session" create-reverb-session.lua "$reverb" 48000; then
-        exportSession "reverb export 1" "$reverb" "$work/reverb-1.wav"
-        exportSession "reverb export 2" "$reverb" "$work/reverb-2.wav"
-        runHalf "reverb exports" check-reverb-exports.lua "$reverb" 48000 "$work/reverb-1.wav" "$work/reverb-2.wav"
+        exportSession "reverb export 1" "$reverb" "$work/reverb-1.wav" &&
+            exportSession "reverb export 2" "$reverb" "$work/reverb-2.wav" &&
+            runHalf "reverb exports" check-reverb-exports.lua "$reverb" 48000 "$work/reverb-1.wav" "$work/reverb-2.wav"
     fi
 else
     record FAIL "ardour-vst3-scanner indexed the bundle (status $status)"
