@@ -49,7 +49,6 @@ void AmbrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     xml.setAttribute ("sizechanger", (double) sizeChangerParam->get());
 
     copyXmlToBinary (xml, destData);
-    recallAnnouncer.stateRead();
 }
 
 void AmbrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)

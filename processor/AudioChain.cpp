@@ -197,7 +197,7 @@ void AmbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
 void AmbrelAudioProcessor::prepareChain (double sampleRate, int samplesPerBlock, PreparedBy preparer)
 {
     // From here on a recall made on the audio thread can reach the host from the message thread.
-    recallAnnouncer.activated();
+    recallAnnouncer.startWatching();
 
     const auto blockSize = juce::jmax (0, samplesPerBlock);
 
@@ -391,10 +391,7 @@ void AmbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const juce::ScopedNoDenormals noDenormals;
 
     if (! probing)
-    {
         hostHasProcessed.store (true, std::memory_order_relaxed);
-        recallAnnouncer.openingIsOver();
-    }
 
     if (enterMainBypass())
         return;

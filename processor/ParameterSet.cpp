@@ -192,6 +192,14 @@ void AmbrelAudioProcessor::recallActiveSlot()
     for (auto which : bothLines)
         selectEq (which);
 
-    // No host can hear it yet (see RecallAnnouncer.h).
-    recallAnnouncer.startUpRecallMade();
+    // A host's copy starts at the defaults: the values just recalled (see MetaParameter.h).
+    for (auto* parameter : getParameters())
+    {
+        if (auto* floatParameter = dynamic_cast<FloatParameter*> (parameter))
+            floatParameter->reportCurrentValueAsDefault();
+        else if (auto* boolParameter = dynamic_cast<BoolParameter*> (parameter))
+            boolParameter->reportCurrentValueAsDefault();
+    }
+
+    recallAnnouncer.startKeeping();
 }

@@ -180,8 +180,6 @@ bool AmbrelAudioProcessor::isMidiEffect() const
 
 juce::AudioProcessorEditor* AmbrelAudioProcessor::createEditor()
 {
-    // A host shows the editor of a project it has opened: start-up values it lacks are told now.
-    recallAnnouncer.openingIsOver();
     recallAnnouncer.startWatching();
 
     return new AmbrelAudioProcessorEditor (*this);

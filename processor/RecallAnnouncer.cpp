@@ -26,7 +26,8 @@ public:
     std::array<std::atomic<float>, maxParameters> held;
     const int numParameters;
 
-    // The host holds each parameter's declared default, or each one's value as it is now.
+    // The host holds each parameter's default (where its edit controller starts), or each one's
+    // value as it is now.
     void hear (float (juce::AudioProcessorParameter::*valueOf)() const)
     {
         const auto& parameters = processor.getParameters();
@@ -108,12 +109,10 @@ RecallAnnouncer::~RecallAnnouncer()
     stop();
 }
 
-void RecallAnnouncer::startUpRecallMade()
+void RecallAnnouncer::startKeeping()
 {
     if (poller != nullptr)
         poller->hear (&juce::AudioProcessorParameter::getDefaultValue);
-
-    startUpUntold.store (true);
 }
 
 void RecallAnnouncer::heard (int index, float value) noexcept
@@ -148,15 +147,6 @@ bool RecallAnnouncer::isAnnouncingOnThisThread() const noexcept
     return poller != nullptr && poller->sendingThread.load() == juce::Thread::getCurrentThreadId();
 }
 
-void RecallAnnouncer::stateRead() noexcept
-{
-    if (activatedOnce.load() || ! startUpUntold.exchange (false))
-        return;
-
-    if (poller != nullptr)
-        poller->hear (&juce::AudioProcessorParameter::getValue);
-}
-
 std::unique_lock<std::mutex> RecallAnnouncer::holdSendsWhileRestoring()
 {
     if (poller == nullptr)
@@ -167,25 +157,11 @@ std::unique_lock<std::mutex> RecallAnnouncer::holdSendsWhileRestoring()
 
 void RecallAnnouncer::stateRestored() noexcept
 {
-    startUpUntold.store (false);
-
     if (poller != nullptr)
     {
         poller->sendPending.store (false);
         poller->hear (&juce::AudioProcessorParameter::getValue);
     }
-}
-
-void RecallAnnouncer::activated()
-{
-    activatedOnce.store (true);
-    startWatching();
-}
-
-void RecallAnnouncer::openingIsOver() noexcept
-{
-    if (startUpUntold.load (std::memory_order_relaxed) && startUpUntold.exchange (false))
-        announce();
 }
 
 void RecallAnnouncer::startWatching()

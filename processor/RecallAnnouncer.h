@@ -8,44 +8,33 @@
 #include <mutex>
 
 // Tells the host, from the plug-in's message thread, the values of the audio parameters and the
-// slot switches that it does not hold: after a slot recall, the start-up recall, or a slot change
-// made silently. Each value told is an edit to the host (some record one undo step per value),
-// so nothing the host holds already is told again.
+// slot switches that it does not hold: after a slot recall made inside the host's own change, or a
+// slot change made silently. Each value told is an edit to the host (some record one undo step per
+// value), so nothing the host holds already is told again.
 //
 // Why the message thread: a recall runs inside the notification of a slot switch. When the host
 // turned the switch on, the framework's VST3 client drops every notification made during that
 // call, on either thread. A notification from any other thread than the plug-in's message thread
 // would reach the host only as an output parameter change, which hosts built on the framework
 // write late into the plug-in's own edit controller (undoing host edits made meanwhile) and never
-// into their own values. The start-up recall happens before the edit controller exists, and the
-// radio group turns the other switches off silently. So whoever changes values the host cannot
-// have heard only marks it here, on whatever thread it runs, and a timer on the message thread
-// tells them once the framework's call has returned.
+// into their own values. The radio group turns the other switches off silently. So whoever changes
+// values the host cannot have heard only marks it here, on whatever thread it runs, and a timer on
+// the message thread tells them once the framework's call has returned.
 //
 // What the host holds is kept here, value by value. The framework's edit controller starts each
-// value at its declared default. A value notified outside a recall is one the host holds: it set
-// it itself (its controller or a block), or the framework told it from the message thread (an
-// edit in the editor, a value told here). A restored state, and one read before the first
-// activation, the host gives its edit controller itself. A recall's own notifications reach no
-// host, and switches set silently reach nobody.
+// value at the default the parameter reports, which is the value the instance starts with (see
+// MetaParameter.h): the start-up recall is never told, so no host order, and no thread the
+// framework's message loop runs on, can turn it into edits. A value notified outside a recall is
+// one the host holds: it set it itself (its controller or a block), or the framework told it from
+// the message thread (an edit in the editor, a value told here). A restored state the host gives
+// its edit controller itself. A recall's own notifications reach no host, and switches set
+// silently reach nobody.
 //
-// When the start-up recall is told: once nothing the host does can be the opening of a project,
-// that is at the host's first block or when it shows the editor, whichever comes first, and only
-// if no restore came before (a restore replaces the start-up values; a state read before the first
-// activation is the host giving it to its edit controller). Hosts restore a project before they
-// process the plug-in or show its editor. Orders verified:
-// - Qtractor 0.9.31 opening a project: setActive(true) and setProcessing(true) before any
-//   setupProcessing, setActive(false), setupProcessing, setState, setComponentState, every saved
-//   value set again, setActive(true). It sends the plug-in no block before the restore (none at
-//   all until the track is monitored or the transport rolls), so nothing is told; telling at the
-//   first activation made it record 50 edits while opening.
-// - Qtractor inserting the plug-in: setupProcessing, setActive(true), blocks at once on the current
-//   track, and its editor shown: told there, before the user can save; it never gives the edit
-//   controller the component's state.
-// - The framework's hosting and Ardour read the state and give it to the edit controller before
-//   the first activation, at insertion and after restoring a project: nothing is told.
-// - Our bare VST3 host checks: insertion with and without blocks, slot switches by a generic view
-//   and by automation, save and reopen in three orders, and Qtractor's opening order.
+// Host orders this holds in, as traced: Qtractor 0.9.31 asks for an editor view at every insertion
+// and releases it at once, before it sets its component handler; it activates the plug-in before
+// it restores a project and sets every saved value again afterwards; it never gives the edit
+// controller the state at insertion. The framework's hosting and Ardour read the state and give it
+// to the edit controller at insertion and after restoring a project.
 class RecallAnnouncer
 {
 public:
@@ -56,9 +45,9 @@ public:
 
     static constexpr int maxParameters = 64;
 
-    // Construction is over and the start-up recall is made; from here on what the host holds is
-    // kept, starting from the declared defaults. The start-up values wait to be told.
-    void startUpRecallMade();
+    // Construction is over and the start-up recall is made: from here on what the host holds is
+    // kept, starting from the defaults its edit controller starts with.
+    void startKeeping();
 
     // A value notified outside a recall: the host holds it. Any thread, the audio thread
     // included: one atomic store.
@@ -89,9 +78,6 @@ public:
     // to the host again and must not recall its slot. Any thread; no lock.
     bool isAnnouncingOnThisThread() const noexcept;
 
-    // The host read the state: before the first activation, it is giving it to its controller.
-    void stateRead() noexcept;
-
     // For the length of a restore: waits (at most half a second) for a send under way on another
     // thread and keeps new ones out, so that no value read before the restore reaches the host
     // during or after it. Never on the audio thread.
@@ -100,13 +86,6 @@ public:
     // The host holds the restored state, which it gives its edit controller itself: nothing waits
     // to be told any more. Never on the audio thread.
     void stateRestored() noexcept;
-
-    // Each preparation: starts watching.
-    void activated();
-
-    // The host sent a block or shows the editor: it is not opening a project (any more), so the
-    // start-up values it has not heard are told now. Any thread, the audio thread included.
-    void openingIsOver() noexcept;
 
     // Starts the timer once, and sends at once what waits already. A processor is always prepared
     // before its first block, so the audio thread does not get to be the one that starts it.
@@ -122,8 +101,6 @@ public:
 private:
     class Poller;
     std::shared_ptr<Poller> poller;
-    std::atomic<bool> startUpUntold { false };
-    std::atomic<bool> activatedOnce { false };
 
     JUCE_DECLARE_NON_COPYABLE (RecallAnnouncer)
 };

@@ -16,6 +16,7 @@ const std::vector<HostCheck>& allHostChecks()
         { "hosted-identity", Group::headless, checkHostedIdentity },
         { "hosted-parameters", Group::headless, checkHostedParameters },
         { "hosted-buses", Group::headless, checkHostedBuses },
+        { "hosted-insertion-tells-nothing", Group::headless, checkHostedInsertionTellsNothing },
         { "host-bypass", Group::headless, checkHostBypass },
         { "hosted-latency", Group::headless, checkHostedLatency },
         { "state-round-trip", Group::headless, checkStateRoundTrip },

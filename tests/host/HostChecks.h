@@ -36,6 +36,7 @@ void checkRawPrograms (CheckContext&);
 void checkHostedIdentity (CheckContext&);
 void checkHostedParameters (CheckContext&);
 void checkHostedBuses (CheckContext&);
+void checkHostedInsertionTellsNothing (CheckContext&);
 void checkHostBypass (CheckContext&);
 void checkHostedLatency (CheckContext&);
 void checkStateRoundTrip (CheckContext&);

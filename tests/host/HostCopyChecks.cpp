@@ -15,6 +15,8 @@
 #include "RawProcessing.h"
 #include "RawState.h"
 
+#include <pluginterfaces/gui/iplugview.h>
+
 #include <cmath>
 #include <functional>
 
@@ -180,49 +182,90 @@ namespace
     }
 }
 
-// The start-up recall (slot 1) is what the plug-in runs from the start. An activation tells the
-// host nothing, since a host opening a project may restore it next; the first block tells it the
-// values it lacks, and only those: its controller started at the declared defaults.
+namespace
+{
+    // What a host does with a newly inserted instance before the user touches it.
+    enum class Insertion
+    {
+        activatedOnly,
+        blocks,
+        viewAskedFor,
+        stateRead
+    };
+
+    juce::String describe (Insertion insertion)
+    {
+        switch (insertion)
+        {
+            case Insertion::activatedOnly: return "activated, no block";
+            case Insertion::blocks: return "activated, 20 blocks";
+            case Insertion::viewAskedFor: return "an editor view asked for and released (as Qtractor does), then 20 blocks";
+            case Insertion::stateRead: return "its state read before the activation, then 20 blocks";
+        }
+
+        return {};
+    }
+
+    // Asks for the editor's view only to learn that there is one, and lets it go at once.
+    void askForView (RawPlugin& plugin)
+    {
+        if (auto* view = plugin.controller->createView (Vst::ViewType::kEditor))
+            view->release();
+    }
+}
+
+// The plug-in runs its start-up slot from the start, and each parameter's default is that value:
+// the host's copy, which starts at the defaults, holds it from the moment the controller exists.
+// Whatever the host does at insertion, it hears no edit, and its copy stays the plug-in's.
 void checkRawHostCopyAtInsertion (CheckContext& context)
 {
     withFactory (context,
                  [&] (IPluginFactory& factory)
                  {
-                     Inserted instance (factory);
-
-                     if (! instance.plugin.isReady())
-                         return context.expect (false, instance.plugin.getError());
-
-                     const auto heldAtInsertion = instance.handler.copy();
-                     RawProcessing processing (instance.plugin, sampleRate, blockSize);
-                     context.expect (processing.isRunning(), "the plug-in could not be activated");
-                     settles (instance);
-                     context.expect (instance.handler.editCallCount() == 0,
-                                     "an activation told the host " + juce::String (instance.handler.editCallCount()) + " edits");
-
-                     // Read after the activation: a state read before it is one the host gives its controller.
-                     const auto plugin = RawState::pluginValues (instance.state());
-                     auto lacking = 0;
-
-                     for (int i = 0; i < numHostParameters && (size_t) i < plugin.size(); ++i)
+                     for (const auto insertion :
+                          { Insertion::activatedOnly, Insertion::blocks, Insertion::viewAskedFor, Insertion::stateRead })
                      {
-                         const auto held = heldAtInsertion.find (RawState::idAt (i));
-                         lacking +=
-                             held != heldAtInsertion.end() && RawState::sameSetting (i, held->second, plugin[(size_t) i]) ? 0 : 1;
+                         const auto what = describe (insertion);
+                         Inserted instance (factory);
+
+                         if (! instance.plugin.isReady())
+                             return context.expect (false, instance.plugin.getError());
+
+                         // What the host read from the controller as it inserted the plug-in. (The state is
+                         // read only where the case says: a host reads it as it likes.)
+                         const auto heldAtInsertion = instance.handler.copy();
+
+                         if (insertion == Insertion::viewAskedFor)
+                             askForView (instance.plugin);
+                         else if (insertion == Insertion::stateRead)
+                             instance.state();
+
+                         RawProcessing processing (instance.plugin, sampleRate, blockSize);
+                         context.expect (processing.isRunning(), what + ": the plug-in could not be activated");
+                         RawParameterChanges none;
+                         processing.processSilence (insertion == Insertion::activatedOnly ? 0 : 20, none);
+                         settles (instance);
+
+                         context.expect (instance.handler.editCallCount() == 0,
+                                         what + ": the host was told " + juce::String (instance.handler.editCallCount())
+                                             + " edits (begin, perform and end)");
+                         expectInStep (context, instance, what);
+
+                         const auto plugin = RawState::pluginValues (instance.state());
+                         juce::StringArray lacking;
+
+                         for (int i = 0; i < numHostParameters && (size_t) i < plugin.size(); ++i)
+                         {
+                             const auto held = heldAtInsertion.find (RawState::idAt (i));
+
+                             if (held == heldAtInsertion.end() || ! RawState::sameSetting (i, held->second, plugin[(size_t) i]))
+                                 lacking.add (RawState::nameAt (i));
+                         }
+
+                         context.expect (lacking.isEmpty(),
+                                         what + ": at insertion the host lacked " + juce::String (lacking.size())
+                                             + " of the plug-in's values: " + lacking.joinIntoString (", "));
                      }
-
-                     RawParameterChanges none;
-                     processing.processSilence (1, none);
-                     expectInStep (context, instance, "after the first block");
-
-                     processing.processSilence (20, none);
-                     settles (instance);
-                     expectInStep (context, instance, "after 20 more blocks");
-                     context.expect (instance.handler.performEditCount() <= lacking,
-                                     "the host was told " + juce::String (instance.handler.performEditCount())
-                                         + " values, though it lacked " + juce::String (lacking));
-                     context.note ("told at the first block: " + juce::String (instance.handler.performEditCount()) + " of "
-                                   + juce::String (numHostParameters) + " values, " + juce::String (lacking) + " lacking");
                  });
 }
 
@@ -278,6 +321,20 @@ namespace
 
     constexpr int chunkBlocks = 86; // about a second
 
+    // What such a host saves: the state, and the controller's values beside it.
+    SavedProject save (CheckContext& context, Inserted& instance)
+    {
+        SavedProject project;
+        project.state = instance.state();
+        project.pluginValues = RawState::pluginValues (project.state);
+
+        for (int i = 0; i < numHostParameters; ++i)
+            project.controllerValues.push_back (instance.plugin.controller->getParamNormalized (RawState::idAt (i)));
+
+        context.expect ((int) project.pluginValues.size() == numHostParameters, "the saved state cannot be read");
+        return project;
+    }
+
     // The user's session: the slot clicked in the host's parameter view, a few values edited there.
     SavedProject makeProject (CheckContext& context, IPluginFactory& factory, int slot)
     {
@@ -303,15 +360,14 @@ namespace
         edit ("Lower_Ambient", 0.35);
         settles (instance);
 
-        SavedProject project;
-        project.state = instance.state();
-        project.pluginValues = RawState::pluginValues (project.state);
+        return save (context, instance);
+    }
 
-        for (int i = 0; i < numHostParameters; ++i)
-            project.controllerValues.push_back (instance.plugin.controller->getParamNormalized (RawState::idAt (i)));
-
-        context.expect ((int) project.pluginValues.size() == numHostParameters, "the saved state cannot be read");
-        return project;
+    // An insertion saved at once: no block, no editor, nothing edited.
+    SavedProject makeUntouchedProject (CheckContext& context, IPluginFactory& factory)
+    {
+        Inserted instance (factory);
+        return save (context, instance);
     }
 
     enum class SetAgain
@@ -378,9 +434,9 @@ namespace
         return output;
     }
 
-    // A new instance opened on the project the way such a host reopens it: restored (state to the
-    // component, then to the controller), then saved values set again, carried by its next block
-    // where the route has one.
+    // A new instance opened on the project the way such a host reopens it: a few blocks played
+    // (the host's message loop running meanwhile), restored (state to the component, then to the
+    // controller), then saved values set again, carried by its next block where the route has one.
     struct Reopened
     {
         Reopened (IPluginFactory& factory, const SavedProject& project, SetAgain order, Route route)
@@ -388,6 +444,7 @@ namespace
               processing (instance.plugin, sampleRate, blockSize)
         {
             processing.processSilence (4, pending);
+            settles (instance);
             RawState::restore (*instance.plugin.component, *instance.plugin.controller, project.state);
 
             for (const auto index : indicesFor (order))
@@ -498,6 +555,10 @@ void checkRawHostCopyRoundTrip (CheckContext& context)
                                                  + " values are not what the plug-in held when saved: "
                                                  + lost.joinIntoString ("; "));
                              expectInStep (context, reopened.instance, what);
+                             context.expect (reopened.instance.handler.editCallCount() == 0,
+                                             what + ": the host was told "
+                                                 + juce::String (reopened.instance.handler.editCallCount())
+                                                 + " edits (begin, perform and end)");
                              context.expect (decibels <= -100.0,
                                              what + ", it sounds other than the state alone: difference "
                                                  + juce::String (decibels, 1) + " dB");
@@ -541,74 +602,96 @@ namespace
     }
 }
 
-// Qtractor 0.9.31 opening a saved project: it activates the plug-in before any set-up, deactivates
-// it, sets it up, restores it (the state to the component, then to the controller), sets every
-// saved value again (through the controller and the next block) and activates it. Opening is no
-// edit: the host hears no begin-edit, perform-edit or end-edit, holds the restored values, and the
-// first render sounds like that of an instance that has long played the project.
+namespace
+{
+    // Opens the project as Qtractor 0.9.31 does: it activates the plug-in before any set-up,
+    // deactivates it, sets it up, restores it (the state to the component, then to the
+    // controller), sets every saved value again (through the controller and the next block) and
+    // activates it. Opening is no edit: the host hears no begin-edit, perform-edit or end-edit,
+    // and holds the restored values. Where no LFO runs, the first render sounds like that of an
+    // instance that has long played the project (stopped LFOs run on, so elsewhere it differs by
+    // their phase).
+    enum class Render
+    {
+        likeASettledInstance,
+        notCompared
+    };
+
+    void openAsQtractorDoes (CheckContext& context, IPluginFactory& factory, const SavedProject& project,
+                             const juce::String& what, Render render)
+    {
+        if ((int) project.pluginValues.size() != numHostParameters)
+            return;
+
+        Inserted opened (factory);
+        auto& plugin = opened.plugin;
+
+        if (! plugin.isReady())
+            return context.expect (false, plugin.getError());
+
+        for (const auto direction : { Vst::kInput, Vst::kOutput })
+            plugin.component->activateBus (Vst::kAudio, direction, 0, true);
+
+        plugin.component->setActive (true);
+        plugin.processor->setProcessing (true);
+        settles (opened);
+        plugin.processor->setProcessing (false);
+        plugin.component->setActive (false);
+
+        Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, blockSize, sampleRate };
+        plugin.processor->setupProcessing (setup);
+        RawState::restore (*plugin.component, *plugin.controller, project.state);
+
+        RawParameterChanges pending;
+
+        for (int index = 0; index < numHostParameters; ++index)
+            queue (opened, pending, Route::controllerAndBlock, index, project.controllerValues[(size_t) index]);
+
+        RawProcessing processing (plugin, sampleRate, blockSize);
+        const auto noise = noiseBlocks (20);
+        const auto firstRender = playThrough (processing, pending, noise);
+        settles (opened);
+
+        context.expect (opened.handler.editCallCount() == 0,
+                        what + ": opening the project told the host " + juce::String (opened.handler.editCallCount())
+                            + " edits (begin, perform and end)");
+        expectInStep (context, opened, what + ", opened as Qtractor opens a project");
+
+        const auto lost = lostValues (opened, project);
+        context.expect (lost.isEmpty(),
+                        what + ": " + juce::String (lost.size())
+                            + " values are not what the plug-in held when saved: " + lost.joinIntoString ("; "));
+
+        if (render == Render::notCompared)
+            return;
+
+        // An instance that has played the project for half a minute, given the same noise.
+        Inserted settled (factory);
+        RawState::restore (*settled.plugin.component, *settled.plugin.controller, project.state);
+        RawProcessing settledProcessing (settled.plugin, sampleRate, blockSize);
+        RawParameterChanges none;
+        settledProcessing.processSilence ((int) (30.0 * sampleRate) / blockSize, none);
+        const auto reference = playThrough (settledProcessing, none, noise);
+
+        const auto decibels = largestDifferenceDecibels (firstRender, reference);
+        context.expect (decibels <= -90.0,
+                        what + ": the first render differs from a settled instance's by " + juce::String (decibels, 1) + " dB");
+        context.note (what + ", first render against a settled instance: " + juce::String (decibels, 1) + " dB");
+    }
+}
+
+// Two projects: slot 6 with hand edits (both reverbs sound and no LFO runs, so an instance that
+// has long played the project differs from a fresh one by nothing but its history), and an
+// insertion saved at once, before any block or editor, whose saved controller values are all the
+// host ever read of it (slot 1's LFOs run).
 void checkRawHostCopyQtractorReopen (CheckContext& context)
 {
     withFactory (context,
                  [&] (IPluginFactory& factory)
                  {
-                     // Slot 6 with hand edits: both reverbs sound and no LFO runs, so an instance that has
-                     // long played the project differs from a fresh one by nothing but its history.
-                     const auto project = makeProject (context, factory, 6);
-
-                     if ((int) project.pluginValues.size() != numHostParameters)
-                         return;
-
-                     Inserted opened (factory);
-                     auto& plugin = opened.plugin;
-
-                     if (! plugin.isReady())
-                         return context.expect (false, plugin.getError());
-
-                     for (const auto direction : { Vst::kInput, Vst::kOutput })
-                         plugin.component->activateBus (Vst::kAudio, direction, 0, true);
-
-                     plugin.component->setActive (true);
-                     plugin.processor->setProcessing (true);
-                     settles (opened);
-                     plugin.processor->setProcessing (false);
-                     plugin.component->setActive (false);
-
-                     Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, blockSize, sampleRate };
-                     plugin.processor->setupProcessing (setup);
-                     RawState::restore (*plugin.component, *plugin.controller, project.state);
-
-                     RawParameterChanges pending;
-
-                     for (int index = 0; index < numHostParameters; ++index)
-                         queue (opened, pending, Route::controllerAndBlock, index, project.controllerValues[(size_t) index]);
-
-                     RawProcessing processing (plugin, sampleRate, blockSize);
-                     const auto noise = noiseBlocks (20);
-                     const auto firstRender = playThrough (processing, pending, noise);
-                     settles (opened);
-
-                     context.expect (opened.handler.editCallCount() == 0,
-                                     "opening the project told the host " + juce::String (opened.handler.editCallCount())
-                                         + " edits (begin, perform and end)");
-                     expectInStep (context, opened, "opened as Qtractor opens a project");
-
-                     const auto lost = lostValues (opened, project);
-                     context.expect (lost.isEmpty(),
-                                     juce::String (lost.size())
-                                         + " values are not what the plug-in held when saved: " + lost.joinIntoString ("; "));
-
-                     // An instance that has played the project for half a minute, given the same noise.
-                     Inserted settled (factory);
-                     RawState::restore (*settled.plugin.component, *settled.plugin.controller, project.state);
-                     RawProcessing settledProcessing (settled.plugin, sampleRate, blockSize);
-                     RawParameterChanges none;
-                     settledProcessing.processSilence ((int) (30.0 * sampleRate) / blockSize, none);
-                     const auto reference = playThrough (settledProcessing, none, noise);
-
-                     const auto decibels = largestDifferenceDecibels (firstRender, reference);
-                     context.expect (decibels <= -90.0,
-                                     "the first render differs from a settled instance's by " + juce::String (decibels, 1)
-                                         + " dB");
-                     context.note ("first render against a settled instance: " + juce::String (decibels, 1) + " dB");
+                     openAsQtractorDoes (context, factory, makeProject (context, factory, 6), "slot 6 with hand edits",
+                                         Render::likeASettledInstance);
+                     openAsQtractorDoes (context, factory, makeUntouchedProject (context, factory), "an insertion saved at once",
+                                         Render::notCompared);
                  });
 }

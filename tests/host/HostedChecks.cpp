@@ -6,6 +6,9 @@
 #include "ExpectedIdentity.h"
 #include "ExpectedParameters.h"
 #include "HostedParameter.h"
+#include "HostedState.h"
+#include "MessageLoop.h"
+#include "support/ParameterEventLog.h"
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -92,8 +95,8 @@ void checkHostedParameters (CheckContext& context)
         const auto what = "parameter " + juce::String (i) + " (" + name + ")";
 
         context.expectEquals (parameter.getName (128), name, "parameter " + juce::String (i) + " name");
-        context.expectNear (parameter.getDefaultValue(), isBypass ? 0.0 : expected[(size_t) i].defaultNormalised(), 1.0e-6,
-                            what + " default");
+        // The default is the value the instance starts with, its start-up slot's.
+        context.expectNear (parameter.getDefaultValue(), isBypass ? 0.0 : parameter.getValue(), 1.0e-6, what + " default");
         context.expect (parameter.isAutomatable(), what + " is not automatable");
 
         if (auto* withId = dynamic_cast<juce::HostedAudioProcessorParameter*> (&parameter))
@@ -104,6 +107,45 @@ void checkHostedParameters (CheckContext& context)
 
     auto* bypass = instance->getBypassParameter();
     context.expect (bypass != nullptr && bypass == parameters.getLast(), "the host's bypass is not the last parameter");
+}
+
+// Inserted, prepared and played: the host hears no gesture and no value, and holds what the
+// plug-in runs (its start-up slot) throughout.
+void checkHostedInsertionTellsNothing (CheckContext& context)
+{
+    auto instance = context.createHostedInstance();
+
+    if (instance == nullptr)
+        return;
+
+    const ParameterEventLog heard (instance->getParameters());
+    const auto holdsAll = [&] (const juce::String& when)
+    {
+        const auto differences = HostedState::differences (*instance);
+        const auto switches = HostedState::switchDifferences (*instance);
+        context.expect (differences.isEmpty() && switches.isEmpty(),
+                        when + ", the host's values differ from the plug-in's: " + differences.joinIntoString (", ") + " "
+                            + switches.joinIntoString (", "));
+    };
+
+    holdsAll ("at insertion");
+    instance->prepareToPlay (44100.0, 512);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+
+    for (int block = 0; block < 20; ++block)
+    {
+        buffer.clear();
+        instance->processBlock (buffer, midi);
+    }
+
+    MessageLoop::runFor (MessageLoop::quietWindowMilliseconds);
+    instance->releaseResources();
+
+    context.expect (heard.entries().empty(),
+                    "the host heard " + juce::String ((int) heard.entries().size()) + " gestures and values at insertion");
+    holdsAll ("after 20 blocks");
 }
 
 void checkHostedBuses (CheckContext& context)
@@ -155,6 +197,10 @@ void checkHostBypass (CheckContext& context)
 
     if (instance == nullptr)
         return;
+
+    const auto differences = HostedState::differences (*instance);
+    context.expect (differences.isEmpty(),
+                    "the host's values at insertion differ from the plug-in's: " + differences.joinIntoString (", "));
 
     auto* bypass = instance->getBypassParameter();
     context.expect (bypass != nullptr, "no bypass parameter");

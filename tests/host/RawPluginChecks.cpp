@@ -7,6 +7,7 @@
 #include "ExpectedParameters.h"
 #include "RawModule.h"
 #include "RawPlugin.h"
+#include "RawState.h"
 
 #include <pluginterfaces/vst/ivstunits.h>
 #include <pluginterfaces/vst/vstspeaker.h>
@@ -91,6 +92,12 @@ void checkRawParameters (CheckContext& context)
                        const int count = controller.getParameterCount();
                        context.expectEquals (count, ExpectedParameters::numHostVisible, "number of parameters");
 
+                       // Each default is the value the instance starts with (its start-up slot), where
+                       // the host's copy starts: the state says what that is.
+                       const auto startUpValues = RawState::pluginValues (RawState::of (*plugin.component));
+                       context.expectEquals ((int) startUpValues.size(), ExpectedParameters::numHostVisible,
+                                             "values in the state");
+
                        for (int i = 0; i < juce::jmin (count, ExpectedParameters::numHostVisible); ++i)
                        {
                            Vst::ParameterInfo info {};
@@ -107,7 +114,7 @@ void checkRawParameters (CheckContext& context)
                            const auto id =
                                isBypass ? ExpectedParameters::bypassId : ExpectedParameters::vst3IdFor (expected[(size_t) i].id);
                            const bool isToggle = isBypass || expected[(size_t) i].kind == ExpectedParameter::Kind::toggle;
-                           const double defaultValue = isBypass ? 0.0 : expected[(size_t) i].defaultNormalised();
+                           const double defaultValue = (size_t) i < startUpValues.size() ? startUpValues[(size_t) i] : -1.0;
                            const int32 flags = Vst::ParameterInfo::kCanAutomate | (isBypass ? Vst::ParameterInfo::kIsBypass : 0);
 
                            context.expectEquals (text16 (info.title), juce::String (name), what + " title");
@@ -117,8 +124,10 @@ void checkRawParameters (CheckContext& context)
                            context.expectEquals ((juce::int64) info.id, (juce::int64) id,
                                                  what + " (" + juce::String (name) + ") ID");
                            context.expectEquals ((int) info.stepCount, isToggle ? 1 : 0, what + " step count");
-                           context.expectNear (info.defaultNormalizedValue, defaultValue, 1.0e-6,
-                                               what + " (" + juce::String (name) + ") default");
+                           context.expect (RawState::sameSetting (i, info.defaultNormalizedValue, defaultValue),
+                                           what + " (" + juce::String (name) + ") default "
+                                               + juce::String (info.defaultNormalizedValue, 6) + ", starts at "
+                                               + juce::String (defaultValue, 6));
                            context.expectEquals ((int) info.flags, (int) flags, what + " flags");
                            context.expectEquals ((int) info.unitId, (int) Vst::kRootUnitId, what + " unit");
                        }

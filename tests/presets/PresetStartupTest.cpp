@@ -1,4 +1,5 @@
 #include "PresetTestSupport.h"
+#include "support/ProcessorTestSupport.h"
 
 #include "presets/FactoryPresetTable.h"
 #include "presets/PresetParameter.h"
@@ -330,4 +331,48 @@ TEST_F (PresetStartup, SlotOneIsAppliedAtStartUp)
         EXPECT_FLOAT_EQ (parameters[i]->getValue(), ranged->convertTo0to1 (ranged->convertFrom0to1 (expected[i])))
             << "position " << i;
     }
+}
+
+// Each host parameter reports as its default the value it starts with, slot 1's as recalled, so
+// a host's copy (which starts at the defaults) holds what the plug-in runs; a user's own file in
+// slot 1 is what starts. The default stays that of the start: later recalls and restores leave it.
+TEST_F (PresetStartup, EachHostParameterReportsItsStartUpValueAsItsDefault)
+{
+    std::vector<std::vector<float>> defaults;
+
+    for (const bool customSlotOne : { false, true })
+    {
+        SCOPED_TRACE (customSlotOne ? "a file of the user's in slot 1" : "factory slot 1");
+
+        if (customSlotOne)
+        {
+            auto lines = factoryLines();
+            lines[0] = customFile ("first.kvndd", 0.3f).getFullPathName();
+            writeDirections (linesOf (lines));
+        }
+
+        AmbrelAudioProcessor processor;
+        const auto& parameters = processor.getParameters();
+        ASSERT_EQ (parameters.size(), 50);
+
+        std::vector<float> startUp;
+
+        for (auto* parameter : parameters)
+            startUp.push_back (parameter->getValue());
+
+        for (int index = 0; index < parameters.size(); ++index)
+            EXPECT_EQ (parameters[index]->getDefaultValue(), startUp[(size_t) index]) << "index " << index;
+
+        juce::MemoryBlock slotThree;
+        ProcessorTestSupport::setSwitch (parameters[43], true);
+        processor.getStateInformation (slotThree);
+        processor.setStateInformation (slotThree.getData(), (int) slotThree.getSize());
+
+        for (int index = 0; index < parameters.size(); ++index)
+            EXPECT_EQ (parameters[index]->getDefaultValue(), startUp[(size_t) index]) << "index " << index;
+
+        defaults.push_back (startUp);
+    }
+
+    EXPECT_NE (defaults[0], defaults[1]);
 }

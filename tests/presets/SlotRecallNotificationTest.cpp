@@ -106,7 +106,7 @@ namespace
         MessageLoop::runFor (std::chrono::milliseconds (5 * RecallAnnouncer::pollIntervalMs));
     }
 
-    // The host's first block, on a thread of its own: from then on it is not opening a project.
+    // A block of the host's, on a thread of its own.
     void playFirstBlock (AmbrelAudioProcessor& processor)
     {
         std::thread (
@@ -127,18 +127,6 @@ namespace
         playFirstBlock (processor);
         ASSERT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
         waitSomePolls();
-    }
-
-    // How many of the 41 audio values and nine switches are another setting than their declared
-    // defaults, where the framework's edit controller starts.
-    int differingFromDefaults (AmbrelAudioProcessor& processor)
-    {
-        int differing = 0;
-
-        for (auto* parameter : processor.getParameters())
-            differing += HostCopy::asStored (*parameter, parameter->getDefaultValue()) != parameter->getValue() ? 1 : 0;
-
-        return differing;
     }
 
     // The host turns slot 3's switch on: from its message thread, where the framework's hosting
@@ -291,68 +279,27 @@ TEST (SlotRecallNotification, ProcessorDeletedOnAnotherThreadWithARecallPending)
     }
 }
 
-// The start-up recall runs before any host can hear it. An activation tells nothing, since a host
-// opening a project may restore it next; the host's first block, or its showing the editor, tells
-// the values the host lacks (those not at their declared defaults), once, whatever thread it
-// comes on.
-class StartUpRecall : public testing::TestWithParam<bool>
-{};
-
-TEST_P (StartUpRecall, IsToldWhenTheHostFirstPlaysOrShowsTheEditorAndOnlyWhatItLacks)
-{
-    const auto byEditor = GetParam();
-    AmbrelAudioProcessor processor;
-    HostCopy host (processor);
-
-    waitSomePolls();
-    EXPECT_EQ (host.heardCount(), 0) << "constructing tells nothing and starts no timer";
-    ASSERT_FALSE (host.outOfStep().empty()) << "slot 1 differs from the declared defaults";
-
-    std::thread ([&] { ProcessorTestSupport::prepare (processor, 48000.0, 256); }).join();
-    waitSomePolls();
-    EXPECT_EQ (host.heardCount(), 0) << "an activation tells nothing";
-
-    const auto lacking = differingFromDefaults (processor);
-    EXPECT_GE (lacking, 30);
-    EXPECT_LT (lacking, 50);
-
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
-
-    if (byEditor)
-        editor.reset (processor.createEditor());
-    else
-        playFirstBlock (processor);
-
-    EXPECT_TRUE (inStepWithin (host, MessageLoop::generousLimit));
-
-    // Once, and only what the host lacked; later blocks tell nothing more.
-    playFirstBlock (processor);
-    waitSomePolls();
-    EXPECT_EQ (host.heardCount(), lacking);
-}
-
-INSTANTIATE_TEST_SUITE_P (Moments, StartUpRecall, testing::Bool(),
-                          [] (const testing::TestParamInfo<bool>& info) { return info.param ? "Editor" : "FirstBlock"; });
-
 namespace
 {
-    // How a host comes to hold the state before it first plays.
-    enum class HostHasTheState
+    // What a host does with the plug-in before the user touches it.
+    enum class HostOrder
     {
+        activatedAndPlayed,
+        editorBeforeActivation,
         readBeforeActivation,
         restoredBeforeActivation,
         restoredAfterAnActivation
     };
 }
 
-// A host that reads the state before the first activation gives it to its edit controller (as the
-// framework's hosting and Ardour do at insertion), and one that opens a project restores it before
-// it plays or shows the editor, though it may activate first (as Qtractor does): none is told the
-// start-up values, which would reach it as edits nobody made.
-class StartUpRecallOnceTheHostHasTheState : public testing::TestWithParam<HostHasTheState>
+// The start-up recall runs before any host can hear it, and each parameter reports the value it
+// starts with as its default, where the host's copy starts: the host holds the start-up values
+// from the first moment and is never told them, whether it plays, shows the editor (or only asks
+// for it, as Qtractor does at every insertion), reads the state or restores a project first.
+class StartUpRecall : public testing::TestWithParam<HostOrder>
 {};
 
-TEST_P (StartUpRecallOnceTheHostHasTheState, IsNeverTold)
+TEST_P (StartUpRecall, IsNeverTold)
 {
     juce::MemoryBlock state;
 
@@ -367,51 +314,67 @@ TEST_P (StartUpRecallOnceTheHostHasTheState, IsNeverTold)
 
     AmbrelAudioProcessor processor;
     HostCopy host (processor);
+    EXPECT_TRUE (host.outOfStep().empty()) << "the host's copy starts at the start-up values";
+
     const auto restore = [&] { processor.setStateInformation (state.getData(), (int) state.getSize()); };
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
 
     switch (GetParam())
     {
-        case HostHasTheState::readBeforeActivation:
+        case HostOrder::activatedAndPlayed: break;
+        case HostOrder::editorBeforeActivation: editor.reset (processor.createEditor()); break;
+
+        case HostOrder::readBeforeActivation:
         {
             juce::MemoryBlock read;
             processor.getStateInformation (read);
             break;
         }
 
-        case HostHasTheState::restoredBeforeActivation: restore(); break;
+        case HostOrder::restoredBeforeActivation: restore(); break;
 
-        case HostHasTheState::restoredAfterAnActivation:
-            ProcessorTestSupport::prepare (processor, 44100.0, 1024);
+        case HostOrder::restoredAfterAnActivation:
+            std::thread ([&] { ProcessorTestSupport::prepare (processor, 44100.0, 1024); }).join();
             waitSomePolls();
             processor.releaseResources();
             restore();
             break;
     }
 
-    ProcessorTestSupport::prepare (processor, 48000.0, 256);
-    playFirstBlock (processor);
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    std::thread ([&] { ProcessorTestSupport::prepare (processor, 48000.0, 256); }).join();
     playFirstBlock (processor);
 
+    if (editor == nullptr)
+        editor.reset (processor.createEditor());
+
+    playFirstBlock (processor);
     waitSomePolls();
+
     EXPECT_EQ (host.heardCount(), 0);
 
-    if (GetParam() != HostHasTheState::readBeforeActivation)
+    // A host that restored gives its edit controller the state itself.
+    if (GetParam() == HostOrder::restoredBeforeActivation || GetParam() == HostOrder::restoredAfterAnActivation)
     {
         EXPECT_NEAR (processor.getParameters()[4]->getValue(), 0.875f, 0.01f);
+        host.catchUp();
     }
+
+    EXPECT_TRUE (host.outOfStep().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P (Ways, StartUpRecallOnceTheHostHasTheState,
-                          testing::Values (HostHasTheState::readBeforeActivation, HostHasTheState::restoredBeforeActivation,
-                                           HostHasTheState::restoredAfterAnActivation),
-                          [] (const testing::TestParamInfo<HostHasTheState>& info)
+INSTANTIATE_TEST_SUITE_P (HostOrders, StartUpRecall,
+                          testing::Values (HostOrder::activatedAndPlayed, HostOrder::editorBeforeActivation,
+                                           HostOrder::readBeforeActivation, HostOrder::restoredBeforeActivation,
+                                           HostOrder::restoredAfterAnActivation),
+                          [] (const testing::TestParamInfo<HostOrder>& info)
                           {
                               switch (info.param)
                               {
-                                  case HostHasTheState::readBeforeActivation: return "ReadBeforeActivation";
-                                  case HostHasTheState::restoredBeforeActivation: return "RestoredBeforeActivation";
-                                  case HostHasTheState::restoredAfterAnActivation: return "RestoredAfterAnActivation";
+                                  case HostOrder::activatedAndPlayed: return "ActivatedAndPlayed";
+                                  case HostOrder::editorBeforeActivation: return "EditorBeforeActivation";
+                                  case HostOrder::readBeforeActivation: return "ReadBeforeActivation";
+                                  case HostOrder::restoredBeforeActivation: return "RestoredBeforeActivation";
+                                  case HostOrder::restoredAfterAnActivation: return "RestoredAfterAnActivation";
                               }
 
                               return "";

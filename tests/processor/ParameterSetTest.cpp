@@ -20,53 +20,52 @@ namespace
         Kind kind;
         float minimum;
         float maximum;
-        float defaultValue; // plain; 1 or 0 for switches
         size_t listPosition;
     };
 
     // Host order, indices 0-40.
     const ExpectedParameter hostOrder[] = {
-        { "Upper_Time", "1st MS", Kind::stepped, 0.1f, 5000.0f, 500.0f, 0 },
-        { "Upper_Tempo", "1st Tempo", Kind::stepped, 0.1f, 5000.0f, 500.0f, 37 },
-        { "Upper_is_MS", "1st is MS", Kind::boolean, 0.0f, 1.0f, 1.0f, 2 },
-        { "Upper_is_Triple", "1st is Triplet", Kind::boolean, 0.0f, 1.0f, 0.0f, 4 },
-        { "Upper_Feed", "1st Feed", Kind::stepped, 0.01f, 0.9f, 0.5f, 6 },
-        { "Upper_Delay_Wet", "1st Delay Wet", Kind::stepped, 0.0f, 1.0f, 0.5f, 8 },
-        { "Upper_Freq_EQShape", "1st EQ Shape", Kind::stepped, 0.0f, 3.0f, 0.0f, 10 },
-        { "Upper_Freq", "1st EQ Freq", Kind::stepped, 300.0f, 14500.0f, 300.0f, 12 },
-        { "Upper_Freq_Level", "1st EQ Rate", Kind::stepped, 0.0f, 16.0f, 1.0f, 14 },
-        { "Upper_Rate", "1st EQ Level", Kind::stepped, 0.1f, 12.0f, 1.0f, 16 },
-        { "Upper_Main_Pan", "1st Main Pan", Kind::continuous, 0.0f, 1.0f, 0.5f, 18 },
-        { "Upper_Pan_EQShape", "1st Autopan", Kind::boolean, 0.0f, 1.0f, 1.0f, 20 },
-        { "Upper_Pan_Shape", "1st Pan Shape", Kind::stepped, 0.0f, 2.0f, 0.0f, 39 },
-        { "Upper_Pan_Level", "1st Pan Level", Kind::stepped, 0.0f, 16.0f, 0.5f, 22 },
-        { "Upper_Shape", "1st Pan Rate", Kind::stepped, 0.0f, 1.0f, 0.5f, 24 },
-        { "Upper_Ambient", "1st Ambient", Kind::stepped, 0.0f, 1.0f, 0.4f, 26 },
-        { "Upper_Type", "1st AmbType", Kind::stepped, 1.0f, 8.0f, 1.0f, 28 },
-        { "Upper_Mix", "1st Mix", Kind::stepped, 0.0f, 1.0f, 1.0f, 30 },
-        { "Upper_is_Bypass", "1st Bypass", Kind::boolean, 0.0f, 1.0f, 0.0f, 32 },
-        { "Lower_Time", "2nd MS", Kind::stepped, 0.1f, 5000.0f, 500.0f, 1 },
-        { "Lower_Tempo", "2nd Tempo", Kind::stepped, 0.1f, 5000.0f, 500.0f, 38 },
-        { "Lower_is_MS", "2nd is MS", Kind::boolean, 0.0f, 1.0f, 1.0f, 3 },
-        { "Lower_is_Triplet", "2nd is Triplet", Kind::boolean, 0.0f, 1.0f, 0.0f, 5 },
-        { "Lower_Feed", "2nd Feed", Kind::stepped, 0.01f, 0.9f, 0.5f, 7 },
-        { "Lower_Delay_Wet", "2nd Delay Wet", Kind::stepped, 0.0f, 1.0f, 0.5f, 9 },
-        { "Lower_Freq_EQShape", "2nd EQ Shape", Kind::stepped, 0.0f, 3.0f, 0.0f, 11 },
-        { "Lower_Freq", "2nd EQ Freq", Kind::stepped, 300.0f, 14500.0f, 300.0f, 13 },
-        { "Lower_Freq_Level", "2nd EQ Rate", Kind::stepped, 0.0f, 16.0f, 1.0f, 15 },
-        { "Lower_Rate", "2nd EQ Level", Kind::stepped, 0.1f, 12.0f, 1.0f, 17 },
-        { "Lower_Main_Pan", "2nd Main Pan", Kind::continuous, 0.0f, 1.0f, 0.5f, 19 },
-        { "Lower_Pan_EQShape", "2nd Autopan", Kind::boolean, 0.0f, 1.0f, 0.0f, 21 },
-        { "Lower_Pan_Shape", "2nd Pan Shape", Kind::stepped, 0.0f, 2.0f, 0.0f, 40 },
-        { "Lower_Pan_Level", "2nd Pan Level", Kind::stepped, 0.0f, 16.0f, 0.5f, 23 },
-        { "Lower_Shape", "2nd Pan Rate", Kind::stepped, 0.0f, 1.0f, 0.5f, 25 },
-        { "Lower_Ambient", "2nd Ambient", Kind::stepped, 0.0f, 1.0f, 0.4f, 27 },
-        { "Lower_Type", "2nd AmbType", Kind::stepped, 1.0f, 8.0f, 1.0f, 29 },
-        { "Lower_Mix", "2nd Mix", Kind::stepped, 0.0f, 1.0f, 1.0f, 31 },
-        { "Lower_is_Bypass", "2nd Bypass", Kind::boolean, 0.0f, 1.0f, 0.0f, 33 },
-        { "Main_is_Bypass", "Bypass", Kind::boolean, 0.0f, 1.0f, 0.0f, 35 },
-        { "Main_Mix", "Mix", Kind::stepped, 0.0f, 1.0f, 1.0f, 34 },
-        { "is_Autogain", "Autogain", Kind::boolean, 0.0f, 1.0f, 1.0f, 36 },
+        { "Upper_Time", "1st MS", Kind::stepped, 0.1f, 5000.0f, 0 },
+        { "Upper_Tempo", "1st Tempo", Kind::stepped, 0.1f, 5000.0f, 37 },
+        { "Upper_is_MS", "1st is MS", Kind::boolean, 0.0f, 1.0f, 2 },
+        { "Upper_is_Triple", "1st is Triplet", Kind::boolean, 0.0f, 1.0f, 4 },
+        { "Upper_Feed", "1st Feed", Kind::stepped, 0.01f, 0.9f, 6 },
+        { "Upper_Delay_Wet", "1st Delay Wet", Kind::stepped, 0.0f, 1.0f, 8 },
+        { "Upper_Freq_EQShape", "1st EQ Shape", Kind::stepped, 0.0f, 3.0f, 10 },
+        { "Upper_Freq", "1st EQ Freq", Kind::stepped, 300.0f, 14500.0f, 12 },
+        { "Upper_Freq_Level", "1st EQ Rate", Kind::stepped, 0.0f, 16.0f, 14 },
+        { "Upper_Rate", "1st EQ Level", Kind::stepped, 0.1f, 12.0f, 16 },
+        { "Upper_Main_Pan", "1st Main Pan", Kind::continuous, 0.0f, 1.0f, 18 },
+        { "Upper_Pan_EQShape", "1st Autopan", Kind::boolean, 0.0f, 1.0f, 20 },
+        { "Upper_Pan_Shape", "1st Pan Shape", Kind::stepped, 0.0f, 2.0f, 39 },
+        { "Upper_Pan_Level", "1st Pan Level", Kind::stepped, 0.0f, 16.0f, 22 },
+        { "Upper_Shape", "1st Pan Rate", Kind::stepped, 0.0f, 1.0f, 24 },
+        { "Upper_Ambient", "1st Ambient", Kind::stepped, 0.0f, 1.0f, 26 },
+        { "Upper_Type", "1st AmbType", Kind::stepped, 1.0f, 8.0f, 28 },
+        { "Upper_Mix", "1st Mix", Kind::stepped, 0.0f, 1.0f, 30 },
+        { "Upper_is_Bypass", "1st Bypass", Kind::boolean, 0.0f, 1.0f, 32 },
+        { "Lower_Time", "2nd MS", Kind::stepped, 0.1f, 5000.0f, 1 },
+        { "Lower_Tempo", "2nd Tempo", Kind::stepped, 0.1f, 5000.0f, 38 },
+        { "Lower_is_MS", "2nd is MS", Kind::boolean, 0.0f, 1.0f, 3 },
+        { "Lower_is_Triplet", "2nd is Triplet", Kind::boolean, 0.0f, 1.0f, 5 },
+        { "Lower_Feed", "2nd Feed", Kind::stepped, 0.01f, 0.9f, 7 },
+        { "Lower_Delay_Wet", "2nd Delay Wet", Kind::stepped, 0.0f, 1.0f, 9 },
+        { "Lower_Freq_EQShape", "2nd EQ Shape", Kind::stepped, 0.0f, 3.0f, 11 },
+        { "Lower_Freq", "2nd EQ Freq", Kind::stepped, 300.0f, 14500.0f, 13 },
+        { "Lower_Freq_Level", "2nd EQ Rate", Kind::stepped, 0.0f, 16.0f, 15 },
+        { "Lower_Rate", "2nd EQ Level", Kind::stepped, 0.1f, 12.0f, 17 },
+        { "Lower_Main_Pan", "2nd Main Pan", Kind::continuous, 0.0f, 1.0f, 19 },
+        { "Lower_Pan_EQShape", "2nd Autopan", Kind::boolean, 0.0f, 1.0f, 21 },
+        { "Lower_Pan_Shape", "2nd Pan Shape", Kind::stepped, 0.0f, 2.0f, 40 },
+        { "Lower_Pan_Level", "2nd Pan Level", Kind::stepped, 0.0f, 16.0f, 23 },
+        { "Lower_Shape", "2nd Pan Rate", Kind::stepped, 0.0f, 1.0f, 25 },
+        { "Lower_Ambient", "2nd Ambient", Kind::stepped, 0.0f, 1.0f, 27 },
+        { "Lower_Type", "2nd AmbType", Kind::stepped, 1.0f, 8.0f, 29 },
+        { "Lower_Mix", "2nd Mix", Kind::stepped, 0.0f, 1.0f, 31 },
+        { "Lower_is_Bypass", "2nd Bypass", Kind::boolean, 0.0f, 1.0f, 33 },
+        { "Main_is_Bypass", "Bypass", Kind::boolean, 0.0f, 1.0f, 35 },
+        { "Main_Mix", "Mix", Kind::stepped, 0.0f, 1.0f, 34 },
+        { "is_Autogain", "Autogain", Kind::boolean, 0.0f, 1.0f, 36 },
     };
 
     juce::String idOf (const juce::AudioProcessorParameter* parameter)
@@ -134,7 +133,7 @@ TEST_F (ParameterSetTest, IdAndNameListsPairUpWithTheHostOrder)
     }
 }
 
-TEST_F (ParameterSetTest, RangesStepsAndNormalisedDefaults)
+TEST_F (ParameterSetTest, RangesAndSteps)
 {
     for (int index = 0; index < 41; ++index)
     {
@@ -145,7 +144,6 @@ TEST_F (ParameterSetTest, RangesStepsAndNormalisedDefaults)
         if (expected.kind == Kind::boolean)
         {
             EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (parameter), nullptr);
-            EXPECT_EQ (parameter->getDefaultValue(), expected.defaultValue);
             continue;
         }
 
@@ -157,21 +155,7 @@ TEST_F (ParameterSetTest, RangesStepsAndNormalisedDefaults)
         EXPECT_FLOAT_EQ (range.skew, 1.0f);
         EXPECT_FALSE (range.symmetricSkew);
         EXPECT_FLOAT_EQ (range.interval, expected.kind == Kind::continuous ? 0.0f : 0.01f);
-        EXPECT_NEAR (parameter->getDefaultValue(),
-                     (expected.defaultValue - expected.minimum) / (expected.maximum - expected.minimum), 1.0e-6);
     }
-}
-
-TEST_F (ParameterSetTest, NormalisedDefaultsTheHostSees)
-{
-    const std::pair<int, float> cases[] = {
-        { 0, 0.099982f }, { 1, 0.099982f }, { 4, 0.550562f }, { 9, 0.0756303f }, { 8, 0.0625f },
-        { 13, 0.03125f }, { 7, 0.0f },      { 6, 0.0f },      { 12, 0.0f },      { 16, 0.0f },
-        { 15, 0.4f },     { 17, 1.0f },     { 39, 1.0f },     { 2, 1.0f },       { 40, 1.0f },
-    };
-
-    for (const auto& [index, normalised] : cases)
-        EXPECT_NEAR (parameters[index]->getDefaultValue(), normalised, 1.0e-6) << hostOrder[index].id;
 }
 
 TEST_F (ParameterSetTest, SteppedAndContinuousParametersSnapDifferently)

@@ -6,8 +6,8 @@
 #include <vector>
 
 // What a host built on the framework keeps of each value: the last one it heard from the
-// plug-in's message thread (the framework's client drops the rest), starting from the declared
-// defaults its edit controller starts with.
+// plug-in's message thread (the framework's client drops the rest), starting from the defaults
+// the parameters report, where its edit controller starts.
 struct HostCopy : juce::AudioProcessorListener
 {
     explicit HostCopy (juce::AudioProcessor& p)
