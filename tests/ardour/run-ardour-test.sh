@@ -8,6 +8,8 @@
 # click where the track has it; a latency the plug-in reports but does not have shifts it early.
 # Last, at 48 kHz, clicks through slot 2 with both reverbs and the LFOs running: two exports of
 # the saved session, each by a new exporter process, must be the same from the first sample.
+# Ardour's own crashes (a process killed by a signal) are made again, each with a note; see
+# runHalf and exportSession.
 # Usage: run-ardour-test.sh <path to the built .vst3 bundle>
 set -u
 
@@ -20,6 +22,7 @@ limit=${BRISVALE_ARDOUR_TIMEOUT:-120}
 # seconds an export may take to start rendering once it has named its file (see exportOnce)
 exportStall=${BRISVALE_ARDOUR_EXPORT_STALL:-15}
 exportAttempts=6
+luaAttempts=3
 
 if ! command -v "$ardourLua" >/dev/null || ! command -v "$ardourExport" >/dev/null || [ ! -x "$scanner" ]; then
     echo "Ardour 7 (ardour7-lua, ardour7-export, ardour-vst3-scanner) is not installed: skipped"
@@ -35,6 +38,21 @@ fi
 
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
+
+# Ardour 7.3 adds its port resampler's latency (16 samples at its default quality) to the ports'
+# latency in some processes and not in others: two exporter processes of one saved session were
+# seen to compensate 272 and 256 samples of output latency. The position the plug-in is told for
+# each sample, and with it every tempo-locked LFO, then moves by 16 samples between the exports.
+# Without vari-speed (a resampler quality of 0) Ardour adds no such latency anywhere.
+mkdir -p "$HOME/.config/ardour7"
+cat >"$HOME/.config/ardour7/config" <<'CONFIG'
+<?xml version="1.0" encoding="UTF-8"?>
+<Ardour>
+  <Config>
+    <Option name="port-resampler-quality" value="0"/>
+  </Config>
+</Ardour>
+CONFIG
 session=$work/session
 # common.sessionName, which the exporter is given
 sessionName=brisvale
@@ -49,21 +67,48 @@ record()
     echo "$1: $2"
 }
 
+# Whether a status is that of a process killed by a signal of its own: glibc's abort (134) or a
+# segmentation fault (139), say. Not 124 or 137: the time limit stopped it.
+killedBySignal()
+{
+    [ "$1" -gt 128 ] && [ "$1" -ne 137 ]
+}
+
 # Runs one ardour7-lua script on a session folder (and any further arguments) and counts the
-# PASS/FAIL lines it prints; a status other than 0 (a crash or an abort on the way out included)
-# is a failure of its own. Returns 0 when the script ran to its end.
+# PASS/FAIL lines it prints; a status other than 0 (an abort on the way out included) is a failure
+# of its own. Ardour 7.3 now and then corrupts its own heap or crashes in its own process thread,
+# with or without any plug-in (seen most while the engine changes its buffer size): a run killed by
+# a signal that had failed no check is made again, up to $luaAttempts times, and only the checks of
+# the run that ends count. Returns 0 when the script ran to its end.
 runHalf()
 {
-    local what=$1 script=$2 folder=$3 status
+    local what=$1 script=$2 folder=$3 status attempt statuses=
     shift 3
-    timeout -k 10 "$limit" stdbuf -oL "$ardourLua" "$scripts/$script" "$scripts" "$folder" "$@" </dev/null >"$log" 2>&1
-    status=$?
+
+    for attempt in $(seq "$luaAttempts"); do
+        # a script that makes its session folder starts it afresh
+        case $script in create-*|buffer-size.lua) rm -rf "$folder" ;; esac
+        timeout -k 10 "$limit" stdbuf -oL "$ardourLua" "$scripts/$script" "$scripts" "$folder" "$@" </dev/null >"$log" 2>&1
+        status=$?
+        statuses="$statuses${statuses:+, }$status"
+
+        if ! killedBySignal "$status" || grep -q '^FAIL: ' "$log" || [ "$attempt" -eq "$luaAttempts" ]; then
+            break
+        fi
+
+        echo "note: $what: ardour7-lua killed by signal $((status - 128)) (status $status) after" \
+             "$(grep -c '^PASS: ' "$log") passed checks, attempt $attempt of $luaAttempts: $(tail -n 1 "$log")"
+    done
+
     grep -E '^(PASS|FAIL): ' "$log"
     passed=$((passed + $(grep -c '^PASS: ' "$log")))
     failed=$((failed + $(grep -c '^FAIL: ' "$log")))
 
     if [ "$status" -ne 0 ] || grep -q '^Error: ' "$log"; then
-        record FAIL "$what: ardour7-lua exited with status $status$([ "$status" -eq 124 ] && echo ' (timed out)')"
+        local detail=
+        [ "$status" -eq 124 ] && detail=" (timed out)"
+        [ "$attempt" -gt 1 ] && detail="$detail (statuses $statuses)"
+        record FAIL "$what: ardour7-lua exited with status $status$detail"
         echo "---- ardour7-lua output ----"
         cat "$log"
         echo "----"
@@ -108,9 +153,9 @@ exportOnce()
 # Renders a session's range with Ardour's own exporter, in 32-bit float, and says whether a run
 # ended on its own. Debian's exporter now and then corrupts its own heap, with or without any
 # plug-in, and glibc aborts it: at teardown after a complete file, or while it closes the file,
-# leaving one cut short or whose header says 0 samples. A run killed by a signal (a status above
-# 128) is made again, as a stalled one (124) is, within the same attempts: its file is not judged.
-# A run that ended on its own is judged by its file, by the check that follows.
+# leaving one cut short or whose header says 0 samples. A run killed by a signal is made again, as
+# a stalled one (124, or 137 when the time limit had to kill it) is, within the same attempts: its
+# file is not judged. A run that ended on its own is judged by its file, by the check that follows.
 exportSession()
 {
     local what=$1 folder=$2 output=$3 status attempt statuses=
@@ -121,10 +166,10 @@ exportSession()
         status=$?
         statuses="$statuses${statuses:+, }$status"
 
-        if [ "$status" -eq 124 ]; then
+        if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
             echo "note: $what: ardour7-export stopped, attempt $attempt of $exportAttempts" \
                  "($(stat -c %s "$output" 2>/dev/null || echo 0) bytes written)"
-        elif [ "$status" -gt 128 ]; then
+        elif killedBySignal "$status"; then
             echo "note: $what: ardour7-export killed by signal $((status - 128)) (status $status)," \
                  "attempt $attempt of $exportAttempts"
         else
